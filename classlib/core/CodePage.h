@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text is held as 8-bit characters of the system code page, Windows-1252. These convert it
+// to and from Unicode where it meets the outside world: file names, the screen, terminals.
+
+// The character a code-page byte stands for. The five bytes the code page leaves undefined
+// stand for the control characters of the same number, so that every byte survives a round trip.
+char16_t Cp1252ToUnicode(unsigned char byte) noexcept;
+
+// The code-page byte for a character, or none when the code page has no such character.
+std::optional<unsigned char> UnicodeToCp1252(char32_t character) noexcept;
+
+std::string Cp1252ToUtf8(std::string_view text);
+
+// UTF-8 text in the code page, a character it cannot hold becoming "?"; none when the text is
+// not valid UTF-8.
+std::optional<std::string> Utf8ToCp1252(std::string_view text);

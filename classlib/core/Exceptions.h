@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+// The base of every error the class library raises. A command reports failure only by raising
+// one of these; the application object shows its message in the error box.
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+
+  const std::string& Message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+  // The class's own name, as tools that report errors by class print it.
+  virtual std::string_view ClassName() const noexcept { return "Exception"; }
+
+ private:
+  std::string message_;
+};
+
+// Every library error class is an Exception with its own name and nothing more.
+#define DECLARE_LIBRARY_EXCEPTION(Name)                                    \
+  class Name : public Exception {                                          \
+   public:                                                                 \
+    using Exception::Exception;                                            \
+    std::string_view ClassName() const noexcept override { return #Name; } \
+  }
+
+DECLARE_LIBRARY_EXCEPTION(EFOpenError);
+DECLARE_LIBRARY_EXCEPTION(EReadError);
+DECLARE_LIBRARY_EXCEPTION(EConvertError);
+DECLARE_LIBRARY_EXCEPTION(EStringListError);
+DECLARE_LIBRARY_EXCEPTION(EInvalidOperation);
+DECLARE_LIBRARY_EXCEPTION(EOutOfMemory);
+DECLARE_LIBRARY_EXCEPTION(EExternalException);
+DECLARE_LIBRARY_EXCEPTION(ERangeError);
+// The silent exception: it ends a command without an error box.
+DECLARE_LIBRARY_EXCEPTION(EAbort);
+
+#undef DECLARE_LIBRARY_EXCEPTION

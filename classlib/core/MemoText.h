@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "TextBox.h"
+
+// The longest text a memo takes: a length that fits a signed 32-bit count.
+inline constexpr std::size_t kMemoCapacity = std::numeric_limits<std::int32_t>::max();
+
+// `text` with every line feed that has no carriage return before it, and every carriage
+// return that has no line feed after it, made a carriage return and line feed pair.
+std::string WithPairedLineBreaks(std::string_view text);
+
+// The text a memo holds: 8-bit characters with line breaks as CR LF pairs. Setting it pairs
+// the breaks, does nothing when the text stays the same, and refuses a text longer than the
+// capacity with EInvalidOperation, keeping the old one.
+class MemoText final : public TextBox {
+ public:
+  explicit MemoText(std::string text = {}, std::size_t capacity = kMemoCapacity);
+
+  void Clear() override;
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override;
+  void Append(std::string_view piece) override;
+
+  // Replaces the text as it stands, with no pairing of breaks and no capacity check; nothing
+  // happens when it is the same.
+  void Replace(std::string text);
+
+  // The text without a copy.
+  const std::string& View() const noexcept { return text_; }
+
+  // Called after every change of the text.
+  void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+ private:
+  void Store(std::string text);
+  void RefuseBeyondCapacity(std::size_t length) const;
+
+  std::string text_;
+  std::size_t capacity_;
+  // Whether every break in the text is a pair, so that pairing text appended at the end gives
+  // what pairing the whole text again would.
+  bool breaksPaired_;
+  std::function<void()> onChange_;
+};

@@ -1,0 +1,157 @@
+#include "TStringList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "Exceptions.h"
+#include "FileReading.h"
+
+namespace {
+
+bool IsWhiteSpace(char c) noexcept {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 1 && code <= 32;
+}
+
+// Running out of memory while a list is built is the library's own error, not the
+// allocator's.
+template <typename Work>
+decltype(auto) ReportingOutOfMemory(Work&& work) {
+  try {
+    return std::forward<Work>(work)();
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory");
+  }
+}
+
+// Splits `text` into items, writing each item's characters over the text already read: an
+// item is never longer than its source, so the write position never passes the read position.
+class ItemSplitter {
+ public:
+  explicit ItemSplitter(std::string& text) : text_(text) {}
+
+  void SplitInto(std::vector<std::size_t>& ends) {
+    SkipWhiteSpace();
+    while (read_ < text_.size()) {
+      if (text_[read_] == '"') {
+        CopyQuotedItem();
+      } else {
+        CopyBareItem();
+      }
+      ends.push_back(write_);
+      SkipWhiteSpace();
+      if (read_ < text_.size() && text_[read_] == ',') {
+        ++read_;
+        SkipWhiteSpace();
+      }
+    }
+    text_.resize(write_);
+  }
+
+ private:
+  void SkipWhiteSpace() noexcept {
+    while (read_ < text_.size() && IsWhiteSpace(text_[read_])) ++read_;
+  }
+
+  void CopyBareItem() noexcept {
+    while (read_ < text_.size() && text_[read_] != ',' && !IsWhiteSpace(text_[read_])) {
+      text_[write_++] = text_[read_++];
+    }
+  }
+
+  // Runs to the next quote that is not one of a pair. Without one, the item is the rest of
+  // the text less its last character.
+  void CopyQuotedItem() noexcept {
+    ++read_;
+    const std::size_t closing = ClosingQuote();
+    const bool closed = closing < text_.size();
+    const std::size_t end = closed ? closing : text_.size() - 1;
+    while (read_ < end) {
+      if (text_[read_] == '"') ++read_;  // the first of a pair
+      if (read_ < end) text_[write_++] = text_[read_++];
+    }
+    read_ = closed ? closing + 1 : text_.size();
+  }
+
+  std::size_t ClosingQuote() const noexcept {
+    std::size_t pos = read_;
+    while (pos < text_.size()) {
+      if (text_[pos] != '"') {
+        ++pos;
+      } else if (pos + 1 < text_.size() && text_[pos + 1] == '"') {
+        pos += 2;
+      } else {
+        return pos;
+      }
+    }
+    return pos;
+  }
+
+  std::string& text_;
+  std::size_t read_ = 0;
+  std::size_t write_ = 0;
+};
+
+}  // namespace
+
+std::string_view TStringList::Strings(int index) const {
+  if (index < 0 || index >= Count()) {
+    throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  const auto i = static_cast<std::size_t>(index);
+  return std::string_view(chars_).substr(Begin(i), ends_[i] - Begin(i));
+}
+
+void TStringList::Add(std::string_view string) {
+  chars_ += string;
+  ends_.push_back(chars_.size());
+}
+
+void TStringList::Clear() noexcept {
+  chars_.clear();
+  ends_.clear();
+}
+
+void TStringList::LoadFromFile(std::string_view fileName) {
+  ReportingOutOfMemory([&] { SetText(ReadWholeFile(fileName)); });
+}
+
+std::string TStringList::Text() const {
+  return ReportingOutOfMemory([&] {
+    std::string text;
+    text.reserve(chars_.size() + 2 * ends_.size());
+    for (std::size_t i = 0; i < ends_.size(); ++i) {
+      text.append(chars_, Begin(i), ends_[i] - Begin(i));
+      text += "\r\n";
+    }
+    return text;
+  });
+}
+
+void TStringList::SetText(std::string text) {
+  Clear();
+  chars_ = std::move(text);
+  const std::size_t end = std::min(chars_.find('\0'), chars_.size());
+  // Lines are moved down over the breaks already read, so the text is cut in place.
+  std::size_t read = 0;
+  std::size_t write = 0;
+  while (read < end) {
+    std::size_t lineEnd = read;
+    while (lineEnd < end && chars_[lineEnd] != '\r' && chars_[lineEnd] != '\n') ++lineEnd;
+    std::memmove(chars_.data() + write, chars_.data() + read, lineEnd - read);
+    write += lineEnd - read;
+    ends_.push_back(write);
+    read = lineEnd;
+    if (read < end && chars_[read] == '\r') ++read;
+    if (read < end && chars_[read] == '\n') ++read;
+  }
+  chars_.resize(write);
+}
+
+void TStringList::SetCommaText(std::string text) {
+  Clear();
+  chars_ = std::move(text);
+  ItemSplitter(chars_).SplitInto(ends_);
+}

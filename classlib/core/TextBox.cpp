@@ -1,0 +1,3 @@
+#include "TextBox.h"
+
+void TextBox::Append(std::string_view piece) { SetText(Text().append(piece)); }

@@ -1,0 +1,98 @@
+#include "FindPath.h"
+
+#include <limits>
+#include <new>
+
+#include "maze/PathStack.h"
+
+MoveOffset moveTable[8];
+
+namespace {
+
+constexpr std::int32_t kDirections = 8;
+constexpr PathEntry kStart = {1, 1, 2};  // right is the first direction tried from the start
+
+void FillMoveTable() noexcept {
+  moveTable[0] = {-1, 0};
+  moveTable[1] = {-1, 1};
+  moveTable[2] = {0, 1};
+  moveTable[3] = {1, 1};
+  moveTable[4] = {1, 0};
+  moveTable[5] = {1, -1};
+  moveTable[6] = {0, -1};
+  moveTable[7] = {-1, -1};
+}
+
+// The trail never holds more entries than the grid has cells.
+std::int32_t TrailCapacity(std::int32_t rows, std::int32_t cols) {
+  const std::int64_t cells = std::int64_t{rows} * cols;
+  if (cells > std::numeric_limits<std::int32_t>::max()) throw std::bad_alloc();
+  return static_cast<std::int32_t>(cells);
+}
+
+std::string PathReport(const PathStack& stack) {
+  std::string report;
+  stack.AppendTextForm(report);
+  report += '\n';
+  return report;
+}
+
+// The search's walk: the trail on the stack, the current cell and the direction to try next.
+class Search {
+ public:
+  Search(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows, std::int32_t cols)
+      : maze_(maze), marks_(marks), rows_(rows), cols_(cols), trail_(TrailCapacity(rows, cols)) {}
+
+  std::optional<std::string> Run() {
+    marks_[kStart.row][kStart.col] = 1;
+    trail_.Push(kStart);
+    PathEntry current{};
+    while (!trail_.IsEmpty()) {
+      trail_.Pop(current);
+      if (TryDirectionsFrom(current)) return PathReport(trail_);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // Walks on from `current` until the exit is reached (true) or the current cell has no
+  // direction left (false). Entering a neighbour leaves the cell on the trail with the
+  // direction to try when the search comes back.
+  bool TryDirectionsFrom(PathEntry& current) noexcept {
+    while (current.dir < kDirections) {
+      const MoveOffset step = moveTable[current.dir];
+      const std::int32_t nextRow = current.row + step.dRow;
+      const std::int32_t nextCol = current.col + step.dCol;
+      if (nextRow == rows_ && nextCol == cols_) return true;
+      if (CanEnter(nextRow, nextCol)) {
+        marks_[nextRow][nextCol] = 1;
+        trail_.Push({current.row, current.col, current.dir + 1});
+        current = {nextRow, nextCol, 0};
+      } else {
+        ++current.dir;
+      }
+    }
+    return false;
+  }
+
+  // Cells outside the grid are passed over like walls.
+  bool CanEnter(std::int32_t row, std::int32_t col) const noexcept {
+    return row >= 0 && row < rows_ && col >= 0 && col < cols_ && maze_[row][col] == 0 &&
+           marks_[row][col] == 0;
+  }
+
+  const MazeGrid& maze_;
+  MarkGrid& marks_;
+  const std::int32_t rows_;
+  const std::int32_t cols_;
+  PathStack trail_;
+};
+
+}  // namespace
+
+std::optional<std::string> FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
+                                    std::int32_t cols) {
+  FillMoveTable();
+  if (rows < 2 || cols < 2) return std::nullopt;
+  return Search(maze, marks, rows, cols).Run();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// A grid of rows x cols signed 32-bit cells, indexed [row][column] from 0, held as an array
+// of row references and then the rows themselves. The cells start undefined: whoever builds
+// a grid fills it.
+class Grid {
+ public:
+  // The most memory one grid may take, row references included: a grid beyond it cannot be
+  // held, whatever the machine would lend, and it keeps every cell count within 32 bits.
+  static constexpr std::size_t kMaxBytes = std::size_t{1} << 31;
+
+  // Raises std::bad_alloc when the grid cannot be held, and std::bad_array_new_length for a
+  // negative size.
+  Grid(std::int32_t rows, std::int32_t cols);
+
+  std::int32_t Rows() const noexcept { return rows_; }
+  std::int32_t Cols() const noexcept { return cols_; }
+
+  std::int32_t* operator[](std::int32_t row) noexcept {
+    return rowRefs_[static_cast<std::size_t>(row)];
+  }
+  const std::int32_t* operator[](std::int32_t row) const noexcept {
+    return rowRefs_[static_cast<std::size_t>(row)];
+  }
+
+ private:
+  std::int32_t rows_;
+  std::int32_t cols_;
+  std::unique_ptr<std::int32_t*[]> rowRefs_;
+  std::unique_ptr<std::int32_t[]> cells_;  // the rows, one after another
+};
+
+// The maze: 0 is an open cell, any other value a wall.
+class MazeGrid : public Grid {
+ public:
+  using Grid::Grid;
+};
+
+// The search's marks: 1 for a cell it has entered, 0 for one it has not.
+class MarkGrid : public Grid {
+ public:
+  using Grid::Grid;
+};

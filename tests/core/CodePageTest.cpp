@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "classlib/core/CodePage.h"
+
+namespace {
+
+TEST(CodePage, MapsTheBytesThatDifferFromLatin1) {
+  EXPECT_EQ(Cp1252ToUnicode(0x80), u'\u20AC');
+  EXPECT_EQ(Cp1252ToUnicode(0x9F), u'\u0178');
+  EXPECT_EQ(Cp1252ToUnicode(0x81), u'\u0081');  // undefined: kept as the control character
+  EXPECT_EQ(Cp1252ToUnicode(0xE9), u'\u00E9');
+  EXPECT_EQ(Cp1252ToUtf8("caf\xE9 \x80"), "caf\u00E9 \u20AC");
+}
+
+TEST(CodePage, EveryByteSurvivesARoundTripThroughUtf8) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  EXPECT_EQ(Utf8ToCp1252("\u4E2D x \U0001F600"), "? x ?");
+  EXPECT_EQ(UnicodeToCp1252(U'\u2122'), 0x99);
+  EXPECT_EQ(UnicodeToCp1252(U'\u0100'), std::nullopt);
+}
+
+TEST(CodePage, TextThatIsNotUtf8IsRefused) {
+  for (const std::string text : {"\xFF", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    EXPECT_EQ(Utf8ToCp1252(text), std::nullopt) << testing::PrintToString(text);
+  }
+}
+
+}  // namespace

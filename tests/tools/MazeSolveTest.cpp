@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchDirectory.h"
+
+namespace {
+
+class MazeSolve : public testing::Test {
+ protected:
+  ProgramRun Solve(const std::vector<std::string>& args) {
+    return RunProgram(MAZE_SOLVE_PROGRAM, args);
+  }
+
+  ScratchDirectory dir;
+  const std::string workedExample = dir.Write("maze.txt", "1 1 1 1\n1 0 0 1\n1 1 0 0\n");
+};
+
+TEST_F(MazeSolve, PrintsTheBoxesAsJson) {
+  const ProgramRun run = Solve({"--json", workedExample, "3", "4"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out,
+            "{\"maze\": \"1111\\r\\n1001\\r\\n1100\\r\\n\", "
+            "\"marks\": \"0000\\r\\n0000\\r\\n0000\\r\\n\", "
+            "\"report\": \"top=1\\r\\n0:1,1,3\\r\\n\\r\\n1:1,2,4\\r\\n\\r\\n\\r\\n\", "
+            "\"error\": null}\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(MazeSolve, GivesANullReportWhenThereIsNoWayOut) {
+  const ProgramRun run = Solve({"--json", dir.Write("walled.txt", "1 1 1 1 0 1 1 1 1"), "3", "3"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(run.out.find("\"report\": null, \"error\": null}"), std::string::npos) << run.out;
+}
+
+TEST_F(MazeSolve, ReportsAnErrorWithItsClassAndHowFarTheRunGot) {
+  const ProgramRun run = Solve({"--json", dir.Write("short.txt", "1 1 1 1 0"), "2", "3"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.out,
+            "{\"maze\": \"111\\r\\n10\", \"marks\": \"\", \"report\": null, \"error\": "
+            "{\"class\": \"EStringListError\", \"message\": \"List index out of bounds (5)\"}}\n");
+  EXPECT_EQ(run.err, "maze-solve: List index out of bounds (5)\n");
+}
+
+TEST_F(MazeSolve, ShowsTheErrorAsTheErrorBoxWould) {
+  const ProgramRun run = Solve({"Edit1", "3", "3"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "maze-solve: Cannot open file Edit1.\n");
+}
+
+TEST_F(MazeSolve, ReportsAGridThatCannotBeHeldAsTheWindowWould) {
+  for (const auto& [rows, cols] : std::vector<std::pair<std::string, std::string>>{
+           {"2147483647", "2147483647"}, {"65536", "65536"}}) {
+    const ProgramRun run = Solve({"--json", workedExample, rows, cols});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.out.find("{\"class\": \"EExternalException\", \"message\": "
+                           "\"External exception EEFFACE\"}"),
+              std::string::npos)
+        << run.out;
+  }
+}
+
+TEST_F(MazeSolve, PrintsHeadedSectionsForPeople) {
+  const ProgramRun run = Solve({workedExample, "3", "4"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out,
+            "Maze:\n1111\n1001\n1100\n\n"
+            "Marks:\n0000\n0000\n0000\n\n"
+            "Path:\ntop=1\n0:1,1,3\n\n1:1,2,4\n\n\n\n");
+  const ProgramRun noWay = Solve({dir.Write("walled.txt", "1 1 1 1 0 1 1 1 1"), "3", "3"});
+  EXPECT_NE(noWay.out.find("No way out was found.\n"), std::string::npos);
+}
+
+TEST_F(MazeSolve, TakesUtf8ArgumentsIntoTheCodePage) {
+  dir.Write("caf\u00E9.txt", "0 0 0 0");
+  const std::string utf8Name = (dir.Path() / "caf\u00E9.txt").string();
+  EXPECT_EQ(Solve({utf8Name, "2", "2"}).exitStatus, 0);
+
+  const ProgramRun missing = Solve({"--json", "\u00FC\u20AC", "2", "2"});
+  EXPECT_NE(missing.out.find("\"Cannot open file \u00FC\u20AC\""), std::string::npos);
+  const ProgramRun notUtf8 = Solve({"--json", "\xFF", "2", "2"});  // taken byte for byte
+  EXPECT_NE(notUtf8.out.find("\"Cannot open file \u00FF\""), std::string::npos);
+}
+
+TEST_F(MazeSolve, RefusesAWrongCommandLine) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {workedExample, "3"},
+                                               {"--fast", workedExample, "3", "4"},
+                                               {workedExample, "3", "4", "5"}}) {
+    const ProgramRun run = Solve(args);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("usage: maze-solve"), std::string::npos);
+  }
+  EXPECT_EQ(Solve({"--help"}).exitStatus, 0);
+  EXPECT_EQ(Solve({"--", workedExample, "3", "4"}).exitStatus, 0);
+  EXPECT_EQ(Solve({workedExample, "-3", "4"}).exitStatus, 1);  // a negative size is no option
+}
+
+}  // namespace

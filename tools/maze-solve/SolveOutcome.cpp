@@ -1,0 +1,120 @@
+#include "SolveOutcome.h"
+
+#include <cstdio>
+
+#include "classlib/core/CodePage.h"
+#include "classlib/core/ErrorDisplay.h"
+#include "classlib/core/Exceptions.h"
+#include "maze/MazeCommand.h"
+
+namespace {
+
+// The box's text for a terminal: UTF-8, each CR LF pair a plain line feed.
+std::string ForTerminal(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    plain += text[i];
+  }
+  return Cp1252ToUtf8(plain);
+}
+
+void WriteSection(std::ostream& out, std::string_view heading, std::string_view text) {
+  out << heading << ":\n" << ForTerminal(text);
+  if (!text.empty() && text.back() != '\n') out << '\n';
+  out << '\n';
+}
+
+void AppendJsonString(std::string& json, std::string_view text) {
+  json += '"';
+  for (const char c : text) {
+    const char16_t character = Cp1252ToUnicode(static_cast<unsigned char>(c));
+    switch (character) {
+      case u'"':
+        json += "\\\"";
+        break;
+      case u'\\':
+        json += "\\\\";
+        break;
+      case u'\n':
+        json += "\\n";
+        break;
+      case u'\r':
+        json += "\\r";
+        break;
+      case u'\t':
+        json += "\\t";
+        break;
+      default:
+        if (character < 0x20 || (character >= 0x7F && character < 0xA0)) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(character));
+          json += escape;
+        } else {
+          json += Cp1252ToUtf8(std::string_view(&c, 1));
+        }
+    }
+  }
+  json += '"';
+}
+
+}  // namespace
+
+SolveOutcome Solve(const SolveRequest& request) {
+  SolveOutcome outcome;
+  try {
+    RunMazeCommand(request.fileName, request.rowsText, request.colsText, outcome.maze,
+                   outcome.marks, outcome.report);
+  } catch (...) {
+    PresentException(std::current_exception(), [&](const Exception& error) {
+      outcome.error = SolveError{std::string(error.ClassName()), error.Message()};
+    });
+  }
+  return outcome;
+}
+
+void WritePlain(const SolveOutcome& outcome, std::ostream& out) {
+  if (outcome.error) {
+    // Show how far the run got before the error, as the window's boxes would.
+    if (!outcome.maze.View().empty()) WriteSection(out, "Maze", outcome.maze.View());
+    if (!outcome.marks.View().empty()) WriteSection(out, "Marks", outcome.marks.View());
+    return;
+  }
+  WriteSection(out, "Maze", outcome.maze.View());
+  WriteSection(out, "Marks", outcome.marks.View());
+  if (outcome.HasReport()) {
+    WriteSection(out, "Path", outcome.report.View());
+  } else {
+    out << "No way out was found.\n";
+  }
+}
+
+void WriteJson(const SolveOutcome& outcome, std::ostream& out) {
+  std::string json = "{\"maze\": ";
+  json.reserve(outcome.maze.View().size() + outcome.marks.View().size() +
+               outcome.report.View().size() + 256);
+  AppendJsonString(json, outcome.maze.View());
+  json += ", \"marks\": ";
+  AppendJsonString(json, outcome.marks.View());
+  json += ", \"report\": ";
+  if (outcome.HasReport()) {
+    AppendJsonString(json, outcome.report.View());
+  } else {
+    json += "null";
+  }
+  json += ", \"error\": ";
+  if (outcome.error) {
+    json += "{\"class\": ";
+    AppendJsonString(json, outcome.error->className);
+    json += ", \"message\": ";
+    AppendJsonString(json, outcome.error->message);
+    json += '}';
+  } else {
+    json += "null";
+  }
+  json += "}\n";
+  out << json;
+}
+
+std::string ErrorLine(const SolveError& error) { return Cp1252ToUtf8(ErrorBoxText(error.message)); }
