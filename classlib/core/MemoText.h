@@ -35,6 +35,9 @@ class MemoText final : public TextBox {
   // The text without a copy.
   const std::string& View() const noexcept { return text_; }
 
+  // The longest text the box takes from now on.
+  void SetCapacity(std::size_t capacity) noexcept { capacity_ = capacity; }
+
   // Called after every change of the text.
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 

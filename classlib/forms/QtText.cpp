@@ -1,0 +1,58 @@
+#include "QtText.h"
+
+#include "classlib/core/CodePage.h"
+
+namespace {
+
+constexpr char16_t kParagraphSeparator = u'\u2029';
+constexpr char16_t kLineSeparator = u'\u2028';
+
+bool IsBreak(char16_t unit) {
+  return unit == u'\n' || unit == kParagraphSeparator || unit == kLineSeparator;
+}
+
+std::string InCodePage(const QString& text, bool breaksAsPairs) {
+  std::string converted;
+  converted.reserve(static_cast<std::size_t>(text.size()));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (breaksAsPairs && IsBreak(c.unicode())) {
+      converted += "\r\n";
+    } else if (c.isSurrogate()) {
+      // A character beyond the first 65536 takes two code units but is one character.
+      if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+      converted += '?';
+    } else {
+      converted += static_cast<char>(UnicodeToCp1252(c.unicode()).value_or('?'));
+    }
+  }
+  return converted;
+}
+
+}  // namespace
+
+QString ToQString(std::string_view text) {
+  QString converted(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* out = converted.data();
+  for (const char c : text) *out++ = QChar(Cp1252ToUnicode(static_cast<unsigned char>(c)));
+  return converted;
+}
+
+std::string FromQString(const QString& text) { return InCodePage(text, false); }
+
+QString ToDisplayedText(std::string_view text) {
+  QString shown;
+  shown.reserve(static_cast<qsizetype>(text.size()));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      shown += QChar(u'\n');
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      shown += QChar(Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    }
+  }
+  return shown;
+}
+
+std::string FromDisplayedText(const QString& text) { return InCodePage(text, true); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// The library's 8-bit code-page text where it meets Qt's Unicode strings.
+
+QString ToQString(std::string_view text);
+
+// A character the code page cannot hold becomes "?".
+std::string FromQString(const QString& text);
+
+// A memo's text as its widget shows it: every line break, a CR LF pair or a lone CR or LF,
+// becomes one paragraph break.
+QString ToDisplayedText(std::string_view text);
+
+// What the user typed into a memo's widget, its paragraph breaks as CR LF pairs.
+std::string FromDisplayedText(const QString& text);
