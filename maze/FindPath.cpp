@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "maze/PathStack.h"
 
@@ -30,11 +31,12 @@ std::int32_t TrailCapacity(std::int32_t rows, std::int32_t cols) {
   return static_cast<std::int32_t>(cells);
 }
 
-std::string PathReport(const PathStack& stack) {
-  std::string report;
-  stack.AppendTextForm(report);
-  report += '\n';
-  return report;
+WayOut WayOutAlong(const PathStack& trail) {
+  WayOut way;
+  trail.AppendTextForm(way.report);
+  way.report += '\n';
+  way.trail.assign(trail.Entries().begin(), trail.Entries().end());
+  return way;
 }
 
 // The search's walk: the trail on the stack, the current cell and the direction to try next.
@@ -43,13 +45,13 @@ class Search {
   Search(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows, std::int32_t cols)
       : maze_(maze), marks_(marks), rows_(rows), cols_(cols), trail_(TrailCapacity(rows, cols)) {}
 
-  std::optional<std::string> Run() {
+  std::optional<WayOut> Run() {
     marks_[kStart.row][kStart.col] = 1;
     trail_.Push(kStart);
     PathEntry current{};
     while (!trail_.IsEmpty()) {
       trail_.Pop(current);
-      if (TryDirectionsFrom(current)) return PathReport(trail_);
+      if (TryDirectionsFrom(current)) return WayOutAlong(trail_);
     }
     return std::nullopt;
   }
@@ -90,9 +92,16 @@ class Search {
 
 }  // namespace
 
-std::optional<std::string> FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
-                                    std::int32_t cols) {
+std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
+                                 std::int32_t cols) {
   FillMoveTable();
   if (rows < 2 || cols < 2) return std::nullopt;
   return Search(maze, marks, rows, cols).Run();
+}
+
+std::optional<std::string> FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
+                                    std::int32_t cols) {
+  auto way = FindWayOut(maze, marks, rows, cols);
+  if (!way) return std::nullopt;
+  return std::move(way->report);
 }

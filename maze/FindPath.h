@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "maze/Grid.h"
+#include "maze/PathStack.h"
 
 // The change of row and column that one step in a direction makes.
 struct MoveOffset {
@@ -26,3 +28,14 @@ extern MoveOffset moveTable[8];
 // stack cannot be allocated.
 std::optional<std::string> FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
                                     std::int32_t cols);
+
+// A way out as the search found it: the path report and the trail entries it lists, the start
+// cell's first. The trail ends at the cell before the last cell, from which the exit was reached.
+struct WayOut {
+  std::string report;
+  std::vector<PathEntry> trail;
+};
+
+// The same search as FindPath, also giving the trail itself to callers that draw the way.
+std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
+                                 std::int32_t cols);

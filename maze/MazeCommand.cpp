@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/IntegerText.h"
@@ -55,7 +56,8 @@ void FillMarkGrid(MarkGrid& marks, TextBox& echo) {
 }  // namespace
 
 void RunMazeCommand(std::string_view fileName, std::string_view rowsText, std::string_view colsText,
-                    TextBox& mazeBox, TextBox& markBox, TextBox& reportBox) {
+                    TextBox& mazeBox, TextBox& markBox, TextBox& reportBox,
+                    std::optional<SearchedMaze>* searched) {
   mazeBox.Clear();
   markBox.Clear();
   std::optional<TStringList> items = ReadMazeItems(fileName);
@@ -70,5 +72,12 @@ void RunMazeCommand(std::string_view fileName, std::string_view rowsText, std::s
   MarkGrid marks(rows, cols);
   FillMarkGrid(marks, markBox);
 
-  if (const auto report = FindPath(maze, marks, rows, cols)) reportBox.SetText(*report);
+  auto way = FindWayOut(maze, marks, rows, cols);
+  if (way) reportBox.SetText(way->report);
+
+  if (searched) {
+    std::optional<std::vector<PathEntry>> trail;
+    if (way) trail = std::move(way->trail);
+    searched->emplace(SearchedMaze{std::move(maze), std::move(marks), std::move(trail)});
+  }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 
 // One cell of the search's trail, and the direction to try next from it when the search comes
@@ -31,6 +32,11 @@ class PathStack {
   // Copies the top entry into `entry` and removes it, giving back `entry`; gives nullptr and
   // leaves `entry` alone when the stack is empty.
   PathEntry* Pop(PathEntry& entry) noexcept;
+
+  // The entries on the stack, the bottom first.
+  std::span<const PathEntry> Entries() const noexcept {
+    return {entries.get(), static_cast<std::size_t>(top + 1)};
+  }
 
   // Writes the stack's text form (see operator<<) at the end of `text`.
   void AppendTextForm(std::string& text) const;

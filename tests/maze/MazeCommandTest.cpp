@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/MemoText.h"
 #include "maze/MazeCommand.h"
+#include "tests/maze/GridBuilder.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace {
@@ -161,6 +164,39 @@ TEST_F(MazeCommand, EndsWhereAMemoRefusesTheText) {
             "EInvalidOperation: Text exceeds memo capacity");
   EXPECT_EQ(smallBox.Text(), "11\r\n1");
   EXPECT_EQ(markBox.Text(), "");
+}
+
+CellRows CellsOfTrail(const std::vector<PathEntry>& trail) {
+  CellRows cells;
+  for (const PathEntry& entry : trail) cells.push_back({entry.row, entry.col, entry.dir});
+  return cells;
+}
+
+TEST_F(MazeCommand, HandsOverTheGridsAndTheTrailAfterTheSearch) {
+  std::optional<SearchedMaze> searched;
+  const std::string file = dir.Write("maze.txt", "1 1 1 1\n1 0 0 1\n1 1 0 0\n");
+  RunMazeCommand(file, "3", "4", mazeBox, markBox, reportBox, &searched);
+  ASSERT_TRUE(searched);
+  EXPECT_EQ(CellsOf(searched->maze), (CellRows{{1, 1, 1, 1}, {1, 0, 0, 1}, {1, 1, 0, 0}}));
+  EXPECT_EQ(CellsOf(searched->marks), (CellRows{{0, 0, 0, 0}, {0, 1, 1, 0}, {0, 0, 0, 1}}));
+  ASSERT_TRUE(searched->trail);
+  EXPECT_EQ(CellsOfTrail(*searched->trail), (CellRows{{1, 1, 3}, {1, 2, 4}}));  // as reported
+}
+
+TEST_F(MazeCommand, HandsOverNoTrailWithoutAWayAndNothingAfterAnError) {
+  std::optional<SearchedMaze> searched;
+  const std::string walled = dir.Write("walled.txt", kThreeByThree);
+  RunMazeCommand(walled, "3", "3", mazeBox, markBox, reportBox, &searched);
+  ASSERT_TRUE(searched);
+  EXPECT_FALSE(searched->trail);
+  EXPECT_EQ(CellsOf(searched->marks), (CellRows{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}}));
+
+  std::optional<SearchedMaze> failed;
+  const std::string tooShort = dir.Write("short.txt", "0 0 0");
+  EXPECT_NE(
+      ErrorOf([&] { RunMazeCommand(tooShort, "2", "2", mazeBox, markBox, reportBox, &failed); }),
+      "");
+  EXPECT_FALSE(failed);
 }
 
 // Records every operation on a box that offers only clear, read and set.

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchDirectory.h"
+#include "tests/tools/SvgReading.h"
 
 namespace {
 
@@ -97,6 +102,116 @@ TEST_F(MazeSolve, RefusesAWrongCommandLine) {
   EXPECT_EQ(Solve({"--help"}).exitStatus, 0);
   EXPECT_EQ(Solve({"--", workedExample, "3", "4"}).exitStatus, 0);
   EXPECT_EQ(Solve({workedExample, "-3", "4"}).exitStatus, 1);  // a negative size is no option
+}
+
+// The picture: its structure on a small maze, and what becomes of it when something fails.
+
+const std::string kSevenBySeven =
+    "1 1 1 1 1 1 1\n1 0 0 1 0 0 1\n1 1 0 1 0 1 1\n1 0 0 0 1 0 1\n"
+    "1 0 1 1 0 1 1\n1 1 0 0 1 0 1\n1 1 1 1 1 1 0\n";
+
+std::string Slurp(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+using Points = std::vector<std::pair<std::int64_t, std::int64_t>>;  // (column, row)
+
+// The cells of the report's entries, in the order of the report.
+Points ReportedCells(const std::string& plainOutput) {
+  Points cells;
+  const std::regex entry(R"((?:^|\n)\d+:(\d+),(\d+),\d+\n)");
+  for (auto it = std::sregex_iterator(plainOutput.begin(), plainOutput.end(), entry);
+       it != std::sregex_iterator(); ++it) {
+    cells.emplace_back(std::stoll((*it)[2]), std::stoll((*it)[1]));
+  }
+  return cells;
+}
+
+TEST_F(MazeSolve, DrawsTheTrailThroughTheReportedCellsToTheExit) {
+  const std::string picture = (dir.Path() / "way.svg").string();
+  const ProgramRun run = Solve({"--svg", picture, dir.Write("seven.txt", kSevenBySeven), "7", "7"});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.out.find("Path:\ntop=7\n"), std::string::npos) << "the text is printed as usual";
+  const std::string svg = Slurp(picture);
+  EXPECT_EQ(XmlProblemsIn(picture), "");
+
+  Points expected = ReportedCells(run.out);
+  ASSERT_EQ(expected.size(), 8u);
+  expected.emplace_back(6, 6);  // the last cell, from which the exit is reached
+  expected.emplace_back(7, 7);  // the exit, beyond the grid
+  Points trail;
+  for (const PathVertex& vertex : VerticesOf(AttributeOf(svg, "trail", "d").value_or(""))) {
+    trail.emplace_back(vertex.x, vertex.y);
+  }
+  EXPECT_EQ(trail, expected) << svg;
+  EXPECT_EQ(AttributeOf(svg, "start", "cx"), "1");
+  EXPECT_EQ(AttributeOf(svg, "start", "cy"), "1");
+  EXPECT_EQ(AttributeOf(svg, "exit", "cx"), "7");
+  EXPECT_EQ(AttributeOf(svg, "exit", "cy"), "7");
+  EXPECT_NE(svg.find("<title>A way out through 9 cells</title>"), std::string::npos);
+}
+
+TEST_F(MazeSolve, TitlesThePictureWhenThereIsNoWayOut) {
+  const std::string picture = (dir.Path() / "walled.svg").string();
+  const ProgramRun run =
+      Solve({"--svg", picture, dir.Write("walled.txt", "1 1 1 1 0 1 1 1 1"), "3", "3"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(run.out.find("No way out was found."), std::string::npos);
+  EXPECT_NE(Slurp(picture).find("<title>No way out: the search entered 1 cell</title>"),
+            std::string::npos);
+  EXPECT_EQ(XmlProblemsIn(picture), "");
+}
+
+TEST_F(MazeSolve, WritesThePictureAloneToStandardOutput) {
+  const std::string picture = (dir.Path() / "way.svg").string();
+  ASSERT_EQ(Solve({"--svg", picture, workedExample, "3", "4"}).exitStatus, 0);
+  const ProgramRun run = Solve({"--svg", "-", workedExample, "3", "4"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out, Slurp(picture));
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(MazeSolve, WritesNoPictureWhenTheRunFails) {
+  const std::string picture = (dir.Path() / "never.svg").string();
+  const ProgramRun run = Solve({"--svg", picture, dir.Write("short.txt", "1 1 1 1 0"), "2", "3"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.out, "Maze:\n111\n10\n\n");
+  EXPECT_EQ(run.err, "maze-solve: List index out of bounds (5)\n");
+  EXPECT_FALSE(std::filesystem::exists(picture));
+
+  const ProgramRun toStandardOutput = Solve({"--svg", "-", "missing.txt", "3", "3"});
+  EXPECT_EQ(toStandardOutput.exitStatus, 1);
+  EXPECT_EQ(toStandardOutput.out, "");
+  EXPECT_EQ(toStandardOutput.err, "maze-solve: Cannot open file missing.txt.\n");
+}
+
+TEST_F(MazeSolve, FailsWhenThePictureCannotBeWritten) {
+  for (const std::string& picture :
+       {dir.Path().string(), (dir.Path() / "no-such-folder" / "way.svg").string()}) {
+    const ProgramRun run = Solve({"--svg", picture, workedExample, "3", "4"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.out.find("Path:\ntop=1\n"), std::string::npos) << "the run itself is shown";
+    EXPECT_EQ(run.err.find("maze-solve: cannot write the picture to " + picture + ": "), 0u)
+        << run.err;
+  }
+}
+
+TEST_F(MazeSolve, RefusesAPictureOptionItCannotFollow) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{workedExample, "3", "4", "--svg"},
+        {"--json", "--svg", "-", workedExample, "3", "4"}}) {
+    const ProgramRun run = Solve(args);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("usage: maze-solve"), std::string::npos);
+  }
+  const std::string picture = (dir.Path() / "way.svg").string();
+  const ProgramRun both = Solve({"--json", "--svg", picture, workedExample, "3", "4"});
+  EXPECT_EQ(both.exitStatus, 0);
+  EXPECT_EQ(both.out.find("{\"maze\": "), 0u);
+  EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 }  // namespace

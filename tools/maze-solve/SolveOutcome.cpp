@@ -65,7 +65,7 @@ SolveOutcome Solve(const SolveRequest& request) {
   SolveOutcome outcome;
   try {
     RunMazeCommand(request.fileName, request.rowsText, request.colsText, outcome.maze,
-                   outcome.marks, outcome.report);
+                   outcome.marks, outcome.report, request.picture ? &outcome.searched : nullptr);
   } catch (...) {
     PresentException(std::current_exception(), [&](const Exception& error) {
       outcome.error = SolveError{std::string(error.ClassName()), error.Message()};

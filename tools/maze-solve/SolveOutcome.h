@@ -6,6 +6,7 @@
 
 #include "SolveArguments.h"
 #include "classlib/core/MemoText.h"
+#include "maze/MazeCommand.h"
 
 // An error as maze-solve reports it: the exception's class and its message.
 struct SolveError {
@@ -19,6 +20,9 @@ struct SolveOutcome {
   MemoText marks;
   MemoText report;
   std::optional<SolveError> error;
+  // The grids and the trail after the search, kept when a picture was asked for and the run
+  // ended without error.
+  std::optional<SearchedMaze> searched;
 
   bool HasReport() const { return !report.View().empty(); }
 };

@@ -1,9 +1,13 @@
 // maze-solve: the maze command without the window, for terminals, scripts and tests.
 
 #include <iostream>
+#include <new>
+#include <optional>
 #include <span>
 #include <variant>
 
+#include "MazePicture.h"
+#include "PictureOutput.h"
 #include "SolveArguments.h"
 #include "SolveOutcome.h"
 
@@ -22,6 +26,26 @@ int ReportUsage(const UsageError& usage) {
   return kUsage;
 }
 
+// Draws the picture when one was asked for and the run ended without error; gives the error
+// line when it could not be drawn or written.
+std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome) {
+  if (!request.picture || !outcome.searched) return std::nullopt;
+  try {
+    return WritePicture(MazePicture(*outcome.searched), *request.picture, std::cout);
+  } catch (const std::bad_alloc&) {
+    return "not enough memory to draw the picture";
+  }
+}
+
+void WriteText(const SolveRequest& request, const SolveOutcome& outcome) {
+  if (request.PictureOnStandardOutput()) return;  // standard output carries the picture alone
+  if (request.json) {
+    WriteJson(outcome, std::cout);
+  } else {
+    WritePlain(outcome, std::cout);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -31,12 +55,10 @@ int main(int argc, char* argv[]) {
   const auto& request = std::get<SolveRequest>(parsed);
 
   const SolveOutcome outcome = Solve(request);
-  if (request.json) {
-    WriteJson(outcome, std::cout);
-  } else {
-    WritePlain(outcome, std::cout);
-  }
+  const auto pictureError = DrawPicture(request, outcome);
+  WriteText(request, outcome);
   if (outcome.error) std::cerr << "maze-solve: " << ErrorLine(*outcome.error) << '\n';
+  if (pictureError) std::cerr << "maze-solve: " << *pictureError << '\n';
   std::cout.flush();
-  return outcome.error ? kFailed : kSolved;
+  return outcome.error || pictureError ? kFailed : kSolved;
 }
