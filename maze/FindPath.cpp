@@ -31,12 +31,15 @@ std::int32_t TrailCapacity(std::int32_t rows, std::int32_t cols) {
   return static_cast<std::int32_t>(cells);
 }
 
+std::string PathReport(const PathStack& trail) {
+  std::string report;
+  trail.AppendTextForm(report);
+  report += '\n';
+  return report;
+}
+
 WayOut WayOutAlong(const PathStack& trail) {
-  WayOut way;
-  trail.AppendTextForm(way.report);
-  way.report += '\n';
-  way.trail.assign(trail.Entries().begin(), trail.Entries().end());
-  return way;
+  return WayOut{PathReport(trail), {trail.Entries().begin(), trail.Entries().end()}};
 }
 
 // The search's walk: the trail on the stack, the current cell and the direction to try next.
@@ -45,16 +48,19 @@ class Search {
   Search(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows, std::int32_t cols)
       : maze_(maze), marks_(marks), rows_(rows), cols_(cols), trail_(TrailCapacity(rows, cols)) {}
 
-  std::optional<WayOut> Run() {
+  // Whether the exit was reached; the trail then leads up to the cell it was reached from.
+  bool Run() {
     marks_[kStart.row][kStart.col] = 1;
     trail_.Push(kStart);
     PathEntry current{};
     while (!trail_.IsEmpty()) {
       trail_.Pop(current);
-      if (TryDirectionsFrom(current)) return WayOutAlong(trail_);
+      if (TryDirectionsFrom(current)) return true;
     }
-    return std::nullopt;
+    return false;
   }
+
+  const PathStack& Trail() const noexcept { return trail_; }
 
  private:
   // Walks on from `current` until the exit is reached (true) or the current cell has no
@@ -92,16 +98,28 @@ class Search {
 
 }  // namespace
 
-std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
-                                 std::int32_t cols) {
+namespace {
+
+// Searches and, when the exit is reached, gives what `describe` makes of the trail.
+template <typename Describe>
+auto SearchAndDescribe(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows, std::int32_t cols,
+                       Describe describe)
+    -> std::optional<decltype(describe(std::declval<const PathStack&>()))> {
   FillMoveTable();
   if (rows < 2 || cols < 2) return std::nullopt;
-  return Search(maze, marks, rows, cols).Run();
+  Search search(maze, marks, rows, cols);
+  if (!search.Run()) return std::nullopt;
+  return describe(search.Trail());
 }
+
+}  // namespace
 
 std::optional<std::string> FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
                                     std::int32_t cols) {
-  auto way = FindWayOut(maze, marks, rows, cols);
-  if (!way) return std::nullopt;
-  return std::move(way->report);
+  return SearchAndDescribe(maze, marks, rows, cols, PathReport);
+}
+
+std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
+                                 std::int32_t cols) {
+  return SearchAndDescribe(maze, marks, rows, cols, WayOutAlong);
 }

@@ -72,12 +72,16 @@ void RunMazeCommand(std::string_view fileName, std::string_view rowsText, std::s
   MarkGrid marks(rows, cols);
   FillMarkGrid(marks, markBox);
 
-  auto way = FindWayOut(maze, marks, rows, cols);
-  if (way) reportBox.SetText(way->report);
-
-  if (searched) {
-    std::optional<std::vector<PathEntry>> trail;
-    if (way) trail = std::move(way->trail);
-    searched->emplace(SearchedMaze{std::move(maze), std::move(marks), std::move(trail)});
+  if (searched == nullptr) {
+    if (const auto report = FindPath(maze, marks, rows, cols)) reportBox.SetText(*report);
+    return;
   }
+  // Only a caller that draws the way pays for a copy of the trail.
+  auto way = FindWayOut(maze, marks, rows, cols);
+  std::optional<std::vector<PathEntry>> trail;
+  if (way) {
+    reportBox.SetText(way->report);
+    trail = std::move(way->trail);
+  }
+  searched->emplace(SearchedMaze{std::move(maze), std::move(marks), std::move(trail)});
 }
