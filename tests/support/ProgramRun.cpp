@@ -21,9 +21,18 @@ std::string Slurp(const std::filesystem::path& file) {
   return content.str();
 }
 
+// A null-terminated array of pointers into `strings`, as exec takes them.
+std::vector<char*> PointersTo(const std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 }  // namespace
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::vector<std::string>* environment) {
   const ScratchDirectory capture;
   const std::string outFile = (capture.Path() / "out").string();
   const std::string errFile = (capture.Path() / "err").string();
@@ -34,13 +43,14 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
 
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
+  std::vector<std::string> commandLine = {program};
+  commandLine.insert(commandLine.end(), args.begin(), args.end());
+  std::vector<char*> argv = PointersTo(commandLine);
+  std::vector<char*> envp = environment ? PointersTo(*environment) : std::vector<char*>{};
 
   pid_t pid = 0;
-  const int failure = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int failure = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
+                                  environment ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failure != 0) throw std::runtime_error("cannot start " + program);
 

@@ -10,5 +10,7 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs `program` with `args` to its end, with empty standard input.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args);
+// Runs `program` with `args` to its end, with empty standard input, in this process's
+// environment or, when `environment` is given, in that one alone ("NAME=value" entries).
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::vector<std::string>* environment = nullptr);
