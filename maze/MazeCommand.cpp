@@ -16,10 +16,8 @@ namespace {
 // The maze file's items in file order: its lines joined again with CR LF, split at commas and
 // white space.
 TStringList ReadMazeItems(std::string_view fileName) {
-  TStringList lines;
-  lines.LoadFromFile(fileName);
   TStringList items;
-  items.SetCommaText(lines.Text());
+  items.LoadCommaTextFromFile(fileName);
   return items;
 }
 

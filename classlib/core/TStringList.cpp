@@ -118,6 +118,11 @@ void TStringList::LoadFromFile(std::string_view fileName) {
   ReportingOutOfMemory([&] { SetText(ReadWholeFile(fileName)); });
 }
 
+void TStringList::LoadCommaTextFromFile(std::string_view fileName) {
+  LoadFromFile(fileName);
+  SetCommaText(Text());
+}
+
 std::string TStringList::Text() const {
   return ReportingOutOfMemory([&] {
     std::string text;

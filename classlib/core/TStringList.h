@@ -22,6 +22,10 @@ class TStringList {
   // of ReadWholeFile, and EOutOfMemory when the file does not fit in memory.
   void LoadFromFile(std::string_view fileName);
 
+  // Replaces the list with the items of the named file's lines joined again: what
+  // LoadFromFile, Text and SetCommaText give one after another, with the same errors.
+  void LoadCommaTextFromFile(std::string_view fileName);
+
   // The lines joined, each followed by a carriage return and line feed.
   std::string Text() const;
 
