@@ -15,6 +15,11 @@ bool IsWhiteSpace(char c) noexcept {
   return code >= 1 && code <= 32;
 }
 
+// Where a text ends: at its first NUL, or at its end.
+std::size_t TextEnd(std::string_view text) noexcept {
+  return std::min(text.find('\0'), text.size());
+}
+
 // Running out of memory while a list is built is the library's own error, not the
 // allocator's.
 template <typename Work>
@@ -33,6 +38,9 @@ class ItemSplitter {
   explicit ItemSplitter(std::string& text) : text_(text) {}
 
   void SplitInto(std::vector<std::size_t>& ends) {
+    // Maze files, the long texts split here, hold one digit and one separator an item: room
+    // for that many ends at once spares growing the list again and again.
+    ends.reserve(text_.size() / 2 + 1);
     SkipWhiteSpace();
     while (read_ < text_.size()) {
       if (text_[read_] == '"') {
@@ -119,8 +127,15 @@ void TStringList::LoadFromFile(std::string_view fileName) {
 }
 
 void TStringList::LoadCommaTextFromFile(std::string_view fileName) {
-  LoadFromFile(fileName);
-  SetCommaText(Text());
+  std::string text = ReportingOutOfMemory([&] { return ReadWholeFile(fileName); });
+  text.resize(TextEnd(text));
+  // Outside double quotes a line break parts items like any other white space, so cutting
+  // the lines and joining them again with CR LF changes no item of a text without quotes.
+  if (text.find('"') != std::string::npos) {
+    ReportingOutOfMemory([&] { SetText(std::move(text)); });
+    text = Text();
+  }
+  SetCommaText(std::move(text));
 }
 
 std::string TStringList::Text() const {
@@ -138,7 +153,7 @@ std::string TStringList::Text() const {
 void TStringList::SetText(std::string text) {
   Clear();
   chars_ = std::move(text);
-  const std::size_t end = std::min(chars_.find('\0'), chars_.size());
+  const std::size_t end = TextEnd(chars_);
   // Lines are moved down over the breaks already read, so the text is cut in place.
   std::size_t read = 0;
   std::size_t write = 0;
