@@ -53,6 +53,8 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) noexcept {
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) noexcept {
+  // Maze files hold millions of one-digit items: those need none of the rule's other steps.
+  if (text.size() == 1 && IsDecimalDigit(text[0])) return text[0] - '0';
   const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return std::nullopt;
   text.remove_prefix(start);
@@ -69,6 +71,12 @@ std::int32_t StrToInt(std::string_view text) {
 }
 
 DecimalForm::DecimalForm(std::int32_t value) noexcept {
+  // The echoes write millions of one-digit values.
+  if (value >= 0 && value <= 9) {
+    chars_[0] = static_cast<char>('0' + value);
+    size_ = 1;
+    return;
+  }
   const auto result = std::to_chars(chars_.data(), chars_.data() + chars_.size(), value);
   size_ = static_cast<std::size_t>(result.ptr - chars_.data());
 }

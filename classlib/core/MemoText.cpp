@@ -1,11 +1,15 @@
 #include "MemoText.h"
 
+#include <algorithm>
+
 #include "Exceptions.h"
 
 namespace {
 
+// A plain loop: the pieces appended are mostly a single digit, too short for a library search
+// to pay off.
 bool HasLineBreak(std::string_view text) noexcept {
-  return text.find_first_of("\r\n") != std::string_view::npos;
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 bool BreaksArePaired(std::string_view text) noexcept {

@@ -109,7 +109,7 @@ std::string_view TStringList::Strings(int index) const {
     throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
   }
   const auto i = static_cast<std::size_t>(index);
-  return std::string_view(chars_).substr(Begin(i), ends_[i] - Begin(i));
+  return {chars_.data() + Begin(i), ends_[i] - Begin(i)};
 }
 
 void TStringList::Add(std::string_view string) {
