@@ -32,6 +32,7 @@ std::int32_t TrailCapacity(std::int32_t rows, std::int32_t cols) {
 
 std::string PathReport(const PathStack& stack) {
   std::string report;
+  report.reserve(stack.TextFormLength() + 1);  // the line end after it too: no growing at the end
   stack.AppendTextForm(report);
   report += '\n';
   return report;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -32,8 +33,12 @@ class PathStack {
   // leaves `entry` alone when the stack is empty.
   PathEntry* Pop(PathEntry& entry) noexcept;
 
-  // Writes the stack's text form (see operator<<) at the end of `text`.
+  // Writes the stack's text form (see operator<<) at the end of `text`, making room for all
+  // of it at once.
   void AppendTextForm(std::string& text) const;
+
+  // How many characters the text form has.
+  std::size_t TextFormLength() const noexcept;
 
  private:
   friend std::ostream& operator<<(std::ostream& out, const PathStack& stack);

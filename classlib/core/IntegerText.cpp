@@ -81,4 +81,13 @@ DecimalForm::DecimalForm(std::int32_t value) noexcept {
   size_ = static_cast<std::size_t>(result.ptr - chars_.data());
 }
 
+std::size_t DecimalLength(std::int32_t value) noexcept {
+  // The magnitude taken unsigned, where even that of -2147483648 fits.
+  const std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  std::size_t length = value < 0 ? 2 : 1;
+  for (std::uint64_t bound = 10; magnitude >= bound; bound *= 10) ++length;
+  return length;
+}
+
 std::string IntToStr(std::int32_t value) { return std::string(DecimalForm(value).View()); }

@@ -27,4 +27,7 @@ class DecimalForm {
   std::size_t size_;
 };
 
+// How many characters the decimal form of a value has.
+std::size_t DecimalLength(std::int32_t value) noexcept;
+
 std::string IntToStr(std::int32_t value);

@@ -6,18 +6,38 @@
 
 namespace {
 
+bool IsLineBreak(char c) noexcept { return c == '\r' || c == '\n'; }
+
+// Whether a carriage return and a line feed stand at `pos`.
+bool IsPairAt(std::string_view text, std::size_t pos) noexcept {
+  return text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+}
+
+// The length of the text once every break is a pair: each lone break gains one character.
+std::size_t PairedLength(std::string_view text) noexcept {
+  std::size_t length = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsPairAt(text, i)) {
+      ++i;
+    } else if (IsLineBreak(text[i])) {
+      ++length;
+    }
+  }
+  return length;
+}
+
 // A plain loop: the pieces appended are mostly a single digit, too short for a library search
 // to pay off.
 bool HasLineBreak(std::string_view text) noexcept {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+  return std::any_of(text.begin(), text.end(), IsLineBreak);
 }
 
 bool BreaksArePaired(std::string_view text) noexcept {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') return false;
-    if (text[i] == '\r') {
-      if (i + 1 == text.size() || text[i + 1] != '\n') return false;
+    if (IsPairAt(text, i)) {
       ++i;
+    } else if (IsLineBreak(text[i])) {
+      return false;
     }
   }
   return true;
@@ -27,15 +47,17 @@ bool BreaksArePaired(std::string_view text) noexcept {
 
 std::string WithPairedLineBreaks(std::string_view text) {
   std::string paired;
-  paired.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      paired += "\r\n";
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      paired += c;
-    }
+  paired.reserve(PairedLength(text));
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // The text between two breaks is copied in one piece.
+    const std::size_t lineBreak = static_cast<std::size_t>(
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), IsLineBreak) -
+        text.begin());
+    paired.append(text.substr(pos, lineBreak - pos));
+    if (lineBreak == text.size()) break;
+    paired += "\r\n";
+    pos = lineBreak + (IsPairAt(text, lineBreak) ? 2 : 1);
   }
   return paired;
 }

@@ -64,10 +64,11 @@ TEST(StrToInt, NamesTheTextItRefuses) {
 }
 
 TEST(DecimalForm, WritesPlainDigitsThatConvertBack) {
-  for (const std::int32_t value : {0, 7, 9, -1, -9, 10, 2147483647, INT32_MIN}) {
+  for (const std::int32_t value : {0, 7, 9, -1, -9, 10, -10, 99, 100, 2147483647, INT32_MIN}) {
     const std::string text = IntToStr(value);
     EXPECT_EQ(text, std::to_string(value));
     EXPECT_EQ(StrToInt(text), value);
+    EXPECT_EQ(DecimalLength(value), text.size());
   }
 }
 
