@@ -33,4 +33,19 @@ TEST(SolveOutcomeOutput, GivesTerminalsUtf8WithPlainLineFeeds) {
             "No way out was found.\n");
 }
 
+TEST(SolveOutcomeOutput, KeepsLongTextsWholeWhereverTheirPairsFall) {
+  for (const std::size_t before : {65534, 65535, 65536, 200000}) {
+    for (const std::string& tail : {std::string("\r\n\xE9\r\n"), std::string("\rb\r\n")}) {
+      SolveOutcome outcome;
+      outcome.maze.Replace(std::string(before, '1') + tail);
+      std::ostringstream out;
+      WritePlain(outcome, out);
+      const std::string plainTail = tail[1] == '\n' ? "\n\u00E9\n" : "\rb\n";
+      EXPECT_EQ(out.str(), "Maze:\n" + std::string(before, '1') + plainTail +
+                               "\nMarks:\n\nNo way out was found.\n")
+          << before << testing::PrintToString(tail);
+    }
+  }
+}
+
 }  // namespace

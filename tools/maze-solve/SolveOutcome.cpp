@@ -23,8 +23,21 @@ std::string ForTerminal(std::string_view text) {
   return IsAscii(plain) ? plain : Cp1252ToUtf8(plain);
 }
 
+// Writes the box's text for a terminal piece by piece, so that a long text never takes a second
+// copy of itself. A piece never ends between the two characters of a CR LF pair.
+void WriteForTerminal(std::ostream& out, std::string_view text) {
+  constexpr std::size_t kPieceLength = std::size_t{1} << 16;
+  while (!text.empty()) {
+    std::size_t length = std::min(kPieceLength, text.size());
+    if (text[length - 1] == '\r' && length < text.size()) ++length;
+    out << ForTerminal(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+}
+
 void WriteSection(std::ostream& out, std::string_view heading, std::string_view text) {
-  out << heading << ":\n" << ForTerminal(text);
+  out << heading << ":\n";
+  WriteForTerminal(out, text);
   if (!text.empty() && text.back() != '\n') out << '\n';
   out << '\n';
 }
