@@ -65,20 +65,13 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) noexcept {
   return ParseDecimal(text);
 }
 
-std::int32_t StrToInt(std::string_view text) {
-  if (const auto value = ParseInteger(text)) return *value;
+void RaiseNotAnInteger(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-DecimalForm::DecimalForm(std::int32_t value) noexcept {
-  // The echoes write millions of one-digit values.
-  if (value >= 0 && value <= 9) {
-    chars_[0] = static_cast<char>('0' + value);
-    size_ = 1;
-    return;
-  }
+std::size_t DecimalForm::Write(std::int32_t value) noexcept {
   const auto result = std::to_chars(chars_.data(), chars_.data() + chars_.size(), value);
-  size_ = static_cast<std::size_t>(result.ptr - chars_.data());
+  return static_cast<std::size_t>(result.ptr - chars_.data());
 }
 
 std::size_t DecimalLength(std::int32_t value) noexcept {

@@ -103,6 +103,4 @@ void MemoText::Store(std::string text) {
   if (onChange_) onChange_();
 }
 
-void MemoText::RefuseBeyondCapacity(std::size_t length) const {
-  if (length > capacity_) throw EInvalidOperation("Text exceeds memo capacity");
-}
+void MemoText::RaiseBeyondCapacity() { throw EInvalidOperation("Text exceeds memo capacity"); }

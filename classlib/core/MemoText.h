@@ -40,7 +40,10 @@ class MemoText final : public TextBox {
 
  private:
   void Store(std::string text);
-  void RefuseBeyondCapacity(std::size_t length) const;
+  void RefuseBeyondCapacity(std::size_t length) const {
+    if (length > capacity_) RaiseBeyondCapacity();
+  }
+  [[noreturn]] static void RaiseBeyondCapacity();
 
   std::string text_;
   std::size_t capacity_;

@@ -104,12 +104,8 @@ class ItemSplitter {
 
 }  // namespace
 
-std::string_view TStringList::Strings(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
-  }
-  const auto i = static_cast<std::size_t>(index);
-  return {chars_.data() + Begin(i), ends_[i] - Begin(i)};
+void TStringList::RaiseIndexOutOfBounds(int index) {
+  throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 void TStringList::Add(std::string_view string) {
