@@ -52,19 +52,6 @@ PathStack::PathStack(std::int32_t capacity) : top(-1), capacity(capacity) {
   entries = std::make_unique_for_overwrite<PathEntry[]>(static_cast<std::size_t>(capacity));
 }
 
-void PathStack::Push(const PathEntry& entry) noexcept {
-  if (IsFull()) return;
-  ++top;
-  entries[static_cast<std::size_t>(top)] = entry;
-}
-
-PathEntry* PathStack::Pop(PathEntry& entry) noexcept {
-  if (IsEmpty()) return nullptr;
-  entry = entries[static_cast<std::size_t>(top)];
-  --top;
-  return &entry;
-}
-
 void PathStack::AppendTextForm(std::string& text) const {
   // Growing the text step by step would copy a long trail's form again and again.
   text.reserve(text.size() + TextFormLength());
