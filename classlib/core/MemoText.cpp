@@ -26,6 +26,21 @@ std::size_t PairedLength(std::string_view text) noexcept {
   return length;
 }
 
+// Adds `text` at the end of `out` with every break made a pair.
+void AppendPaired(std::string& out, std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // The text between two breaks is copied in one piece.
+    const std::size_t lineBreak = static_cast<std::size_t>(
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), IsLineBreak) -
+        text.begin());
+    out.append(text.substr(pos, lineBreak - pos));
+    if (lineBreak == text.size()) break;
+    out += "\r\n";
+    pos = lineBreak + (IsPairAt(text, lineBreak) ? 2 : 1);
+  }
+}
+
 // A plain loop: the pieces appended are mostly a single digit, too short for a library search
 // to pay off.
 bool HasLineBreak(std::string_view text) noexcept {
@@ -48,17 +63,7 @@ bool BreaksArePaired(std::string_view text) noexcept {
 std::string WithPairedLineBreaks(std::string_view text) {
   std::string paired;
   paired.reserve(PairedLength(text));
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    // The text between two breaks is copied in one piece.
-    const std::size_t lineBreak = static_cast<std::size_t>(
-        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), IsLineBreak) -
-        text.begin());
-    paired.append(text.substr(pos, lineBreak - pos));
-    if (lineBreak == text.size()) break;
-    paired += "\r\n";
-    pos = lineBreak + (IsPairAt(text, lineBreak) ? 2 : 1);
-  }
+  AppendPaired(paired, text);
   return paired;
 }
 
@@ -89,7 +94,20 @@ void MemoText::Append(std::string_view piece) {
     RefuseBeyondCapacity(text_.size() + piece.size());
     text_ += piece;
   }
-  if (onChange_) onChange_();
+  Changed();
+}
+
+void MemoText::AppendPieces(std::string_view joined, std::span<const std::size_t> pieceEnds) {
+  // All pieces in one step give what one by one would when the breaks so far are pairs, no
+  // carriage return can meet a line feed at the start of the next piece, and all of them fit.
+  // Otherwise they go one by one, so that a refusal comes at the same piece.
+  if (!breaksPaired_ || joined.find('\r') != std::string_view::npos ||
+      text_.size() + PairedLength(joined) > capacity_) {
+    return TextBox::AppendPieces(joined, pieceEnds);
+  }
+  if (joined.empty()) return;
+  AppendPaired(text_, joined);
+  Changed();
 }
 
 void MemoText::Replace(std::string text) {
@@ -100,7 +118,7 @@ void MemoText::Replace(std::string text) {
 
 void MemoText::Store(std::string text) {
   text_ = std::move(text);
-  if (onChange_) onChange_();
+  Changed();
 }
 
 void MemoText::RaiseBeyondCapacity() { throw EInvalidOperation("Text exceeds memo capacity"); }

@@ -27,6 +27,7 @@ class MemoText final : public TextBox {
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override;
   void Append(std::string_view piece) override;
+  void AppendPieces(std::string_view joined, std::span<const std::size_t> pieceEnds) override;
 
   // Replaces the text as it stands, with no pairing of breaks and no capacity check; nothing
   // happens when it is the same.
@@ -35,11 +36,14 @@ class MemoText final : public TextBox {
   // The text without a copy.
   const std::string& View() const noexcept { return text_; }
 
-  // Called after every change of the text.
+  // Called after every change of the text; pieces taken in one step are one change.
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
  private:
   void Store(std::string text);
+  void Changed() const {
+    if (onChange_) onChange_();
+  }
   void RefuseBeyondCapacity(std::size_t length) const {
     if (length > capacity_) RaiseBeyondCapacity();
   }
