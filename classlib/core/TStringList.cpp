@@ -64,9 +64,17 @@ class ItemSplitter {
   }
 
   void CopyBareItem() noexcept {
-    while (read_ < text_.size() && text_[read_] != ',' && !IsWhiteSpace(text_[read_])) {
-      text_[write_++] = text_[read_++];
+    // In locals: a character written through the text might be any object to the compiler,
+    // so the fields would be read again after every character.
+    char* const chars = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t read = read_;
+    std::size_t write = write_;
+    while (read < size && chars[read] != ',' && !IsWhiteSpace(chars[read])) {
+      chars[write++] = chars[read++];
     }
+    read_ = read;
+    write_ = write;
   }
 
   // Runs to the next quote that is not one of a pair. Without one, the item is the rest of
