@@ -33,7 +33,7 @@ class GenArgumentParser {
  public:
   explicit GenArgumentParser(std::span<const char* const> args) : args_(args) {}
 
-  std::variant<GenRequest, GenUsageError> Parse() {
+  std::variant<GenRequest, UsageError> Parse() {
     for (next_ = 0; next_ < args_.size();) {
       if (const auto error = TakeArgument()) return *error;
     }
@@ -41,22 +41,22 @@ class GenArgumentParser {
   }
 
  private:
-  std::optional<GenUsageError> TakeArgument() {
+  std::optional<UsageError> TakeArgument() {
     const std::string_view arg = args_[next_++];
-    if (arg == "--help" || arg == "-h") return GenUsageError{};
+    if (arg == "--help" || arg == "-h") return UsageError{};
     if (arg == "--perfect") {
       perfect_ = true;
     } else if (arg == "--seed") {
       const auto seed = WholeNumber<std::uint64_t>(OptionValue());
-      if (!seed) return GenUsageError{"--seed takes a whole number from 0"};
+      if (!seed) return UsageError{"--seed takes a whole number from 0"};
       request_.seed = *seed;
     } else if (arg == "--walls") {
       const auto chance = WallChance(OptionValue());
-      if (!chance) return GenUsageError{"--walls takes a chance from 0 to 1"};
+      if (!chance) return UsageError{"--walls takes a chance from 0 to 1"};
       request_.wallChance = *chance;
       walls_ = true;
     } else if (arg.starts_with("--")) {
-      return GenUsageError{"unknown option " + std::string(arg)};
+      return UsageError{"unknown option " + std::string(arg)};
     } else {
       sizes_.push_back(arg);
     }
@@ -65,18 +65,18 @@ class GenArgumentParser {
 
   std::string_view OptionValue() { return next_ < args_.size() ? args_[next_++] : ""; }
 
-  std::variant<GenRequest, GenUsageError> Finish() {
-    if (perfect_ && walls_) return GenUsageError{"--walls and --perfect exclude each other"};
-    if (sizes_.size() != 2) return GenUsageError{"expected ROWS COLS"};
+  std::variant<GenRequest, UsageError> Finish() {
+    if (perfect_ && walls_) return UsageError{"--walls and --perfect exclude each other"};
+    if (sizes_.size() != 2) return UsageError{"expected ROWS COLS"};
     const auto rows = MazeSize(sizes_[0]);
     const auto cols = MazeSize(sizes_[1]);
-    if (!rows || !cols) return GenUsageError{"ROWS and COLS must be whole numbers from 1"};
+    if (!rows || !cols) return UsageError{"ROWS and COLS must be whole numbers from 1"};
     if (perfect_ && (*rows < 3 || *cols < 3)) {
-      return GenUsageError{"a perfect maze needs ROWS and COLS of at least 3"};
+      return UsageError{"a perfect maze needs ROWS and COLS of at least 3"};
     }
     // A perfect maze is carved in memory, and no solver takes more cells than this anyway.
     if (perfect_ && std::int64_t{*rows} * *cols > std::numeric_limits<std::int32_t>::max()) {
-      return GenUsageError{"a perfect maze may have at most 2147483647 cells"};
+      return UsageError{"a perfect maze may have at most 2147483647 cells"};
     }
     request_.rows = *rows;
     request_.cols = *cols;
@@ -94,6 +94,6 @@ class GenArgumentParser {
 
 }  // namespace
 
-std::variant<GenRequest, GenUsageError> ParseGenArguments(std::span<const char* const> args) {
+std::variant<GenRequest, UsageError> ParseGenArguments(std::span<const char* const> args) {
   return GenArgumentParser(args).Parse();
 }

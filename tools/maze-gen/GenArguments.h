@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "ToolUsage.h"
+
 // What maze-gen was asked to make.
 struct GenRequest {
   enum class Kind { RandomWalls, Perfect };
@@ -14,10 +16,6 @@ struct GenRequest {
   std::uint64_t seed = 1;
   Kind kind = Kind::RandomWalls;
   double wallChance = 0.3;
-};
-
-struct GenUsageError {
-  std::string message;  // empty when help was asked for
 };
 
 inline constexpr const char* kGenUsage =
@@ -31,4 +29,4 @@ inline constexpr const char* kGenUsage =
     "             the border closed but for the last cell; ROWS and COLS at least 3\n";
 
 // Reads the arguments after the program's name.
-std::variant<GenRequest, GenUsageError> ParseGenArguments(std::span<const char* const> args);
+std::variant<GenRequest, UsageError> ParseGenArguments(std::span<const char* const> args);

@@ -13,19 +13,6 @@
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
-
-int ReportUsage(const GenUsageError& usage) {
-  if (usage.message.empty()) {
-    std::cout << kGenUsage;
-    return kDone;
-  }
-  std::cerr << "maze-gen: " << usage.message << '\n' << kGenUsage;
-  return kUsage;
-}
-
 void Generate(const GenRequest& request, MazeOutput& out) {
   SplitMix64 random(request.seed);
   if (request.kind == GenRequest::Kind::Perfect) {
@@ -39,7 +26,9 @@ void Generate(const GenRequest& request, MazeOutput& out) {
 
 int main(int argc, char* argv[]) {
   const auto parsed = ParseGenArguments(std::span<const char* const>(argv + 1, argc - 1));
-  if (const auto* usage = std::get_if<GenUsageError>(&parsed)) return ReportUsage(*usage);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    return ReportUsage("maze-gen", kGenUsage, *usage);
+  }
   const auto& request = std::get<GenRequest>(parsed);
 
   MazeOutput out(stdout);
@@ -48,11 +37,11 @@ int main(int argc, char* argv[]) {
   } catch (const std::bad_alloc&) {
     std::cerr << "maze-gen: not enough memory for a maze of " << request.rows << " x "
               << request.cols << " cells\n";
-    return kFailed;
+    return kToolFailed;
   }
   if (!out.Finish()) {
     std::cerr << "maze-gen: cannot write the maze\n";
-    return kFailed;
+    return kToolFailed;
   }
-  return kDone;
+  return kToolDone;
 }

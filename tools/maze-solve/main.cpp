@@ -10,23 +10,6 @@
 #include "SolveArguments.h"
 #include "SolveOutcome.h"
 
-namespace {
-
-constexpr int kSolved = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
-
-int ReportUsage(const UsageError& usage) {
-  if (usage.message.empty()) {
-    std::cout << kSolveUsage;
-    return kSolved;
-  }
-  std::cerr << "maze-solve: " << usage.message << '\n' << kSolveUsage;
-  return kUsage;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   // Keep every block freed during a run for the next ones: the item list of a big maze is
   // freed just before the mark grid, the trail and the report are made, and memory handed
@@ -35,7 +18,9 @@ int main(int argc, char* argv[]) {
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
   std::ios::sync_with_stdio(false);
   const auto parsed = ParseSolveArguments(std::span<const char* const>(argv + 1, argc - 1));
-  if (const auto* usage = std::get_if<UsageError>(&parsed)) return ReportUsage(*usage);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    return ReportUsage("maze-solve", kSolveUsage, *usage);
+  }
   const auto& request = std::get<SolveRequest>(parsed);
 
   const SolveOutcome outcome = Solve(request);
@@ -46,5 +31,5 @@ int main(int argc, char* argv[]) {
   }
   if (outcome.error) std::cerr << "maze-solve: " << ErrorLine(*outcome.error) << '\n';
   std::cout.flush();
-  return outcome.error ? kFailed : kSolved;
+  return outcome.error ? kToolFailed : kToolDone;
 }
