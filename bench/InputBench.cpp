@@ -10,43 +10,45 @@
 
 namespace {
 
-// The random-walls file of the benchmark's size; counts its bytes as the work done.
-const std::string& FileForRun(benchmark::State& state) {
-  const std::string& file =
-      MazeFile(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0)));
-  state.SetBytesProcessed(static_cast<std::int64_t>(std::filesystem::file_size(file)) *
+// The random-walls file of the benchmark's size.
+const std::string& SizedFile(const benchmark::State& state) {
+  return MazeFile(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0)));
+}
+
+// Counts the file's bytes as the work done in every run.
+void CountFileBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(std::filesystem::file_size(SizedFile(state))) *
                           static_cast<std::int64_t>(state.iterations()));
-  return file;
 }
 
 void BM_ReadFile(benchmark::State& state) {
-  const std::string& file =
-      MazeFile(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0)));
+  const std::string& file = SizedFile(state);
   for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(file));
-  FileForRun(state);
+  CountFileBytes(state);
 }
 
-void BM_LoadLines(benchmark::State& state) {
-  const std::string& file =
-      MazeFile(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0)));
+// Loading the file into a list: as lines, or as the maze command's items.
+template <void (TStringList::*Load)(std::string_view)>
+void BM_Load(benchmark::State& state) {
+  const std::string& file = SizedFile(state);
   for (auto _ : state) {
-    TStringList lines;
-    lines.LoadFromFile(file);
-    benchmark::DoNotOptimize(lines);
+    TStringList list;
+    (list.*Load)(file);
+    benchmark::DoNotOptimize(list);
   }
-  FileForRun(state);
+  CountFileBytes(state);
 }
 
 void BM_JoinLines(benchmark::State& state) {
   TStringList lines;
-  lines.LoadFromFile(MazeFile(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0))));
+  lines.LoadFromFile(SizedFile(state));
   for (auto _ : state) benchmark::DoNotOptimize(lines.Text());
-  FileForRun(state);
+  CountFileBytes(state);
 }
 
 void BM_SplitItems(benchmark::State& state) {
   TStringList lines;
-  lines.LoadFromFile(MazeFile(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0))));
+  lines.LoadFromFile(SizedFile(state));
   const std::string joined = lines.Text();
   for (auto _ : state) {
     state.PauseTiming();
@@ -56,19 +58,7 @@ void BM_SplitItems(benchmark::State& state) {
     items.SetCommaText(std::move(text));
     benchmark::DoNotOptimize(items);
   }
-  FileForRun(state);
-}
-
-// The whole reading stage of the maze command: file to items.
-void BM_LoadItems(benchmark::State& state) {
-  const std::string& file =
-      MazeFile(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0)));
-  for (auto _ : state) {
-    TStringList items;
-    items.LoadCommaTextFromFile(file);
-    benchmark::DoNotOptimize(items);
-  }
-  FileForRun(state);
+  CountFileBytes(state);
 }
 
 void BM_ConvertItems(benchmark::State& state) {
@@ -90,8 +80,9 @@ void MazeSides(benchmark::internal::Benchmark* bench) {
 }  // namespace
 
 BENCHMARK(BM_ReadFile)->Apply(MazeSides);
-BENCHMARK(BM_LoadLines)->Apply(MazeSides);
+BENCHMARK(BM_Load<&TStringList::LoadFromFile>)->Apply(MazeSides);
 BENCHMARK(BM_JoinLines)->Apply(MazeSides);
 BENCHMARK(BM_SplitItems)->Apply(MazeSides);
-BENCHMARK(BM_LoadItems)->Apply(MazeSides);
+// The whole reading stage of the maze command: file to items.
+BENCHMARK(BM_Load<&TStringList::LoadCommaTextFromFile>)->Apply(MazeSides);
 BENCHMARK(BM_ConvertItems)->Apply(MazeSides);
