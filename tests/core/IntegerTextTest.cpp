@@ -25,9 +25,9 @@ TEST_P(IntegerRule, ConvertsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Decimal, IntegerRule,
-    testing::Values(IntegerCase{"0", 0}, IntegerCase{"9", 9}, IntegerCase{"x", std::nullopt},
-                    IntegerCase{"007", 7}, IntegerCase{"+5", 5}, IntegerCase{"-0", 0},
-                    IntegerCase{"2147483647", 2147483647}, IntegerCase{"-2147483648", INT32_MIN},
+    testing::Values(IntegerCase{"0", 0}, IntegerCase{"007", 7}, IntegerCase{"+5", 5},
+                    IntegerCase{"-0", 0}, IntegerCase{"2147483647", 2147483647},
+                    IntegerCase{"-2147483648", INT32_MIN},
                     IntegerCase{"000000000000002147483647", 2147483647}, IntegerCase{"   12", 12},
                     IntegerCase{"2147483648", std::nullopt},
                     IntegerCase{"-2147483649", std::nullopt},
@@ -64,10 +64,29 @@ TEST(StrToInt, NamesTheTextItRefuses) {
 }
 
 TEST(DecimalForm, WritesPlainDigitsThatConvertBack) {
-  for (const std::int32_t value : {0, 7, 9, -1, -9, 10, -10, 99, 100, 2147483647, INT32_MIN}) {
+  for (const std::int32_t value : {0, 7, -1, 10, 2147483647, INT32_MIN}) {
     const std::string text = IntToStr(value);
     EXPECT_EQ(text, std::to_string(value));
     EXPECT_EQ(StrToInt(text), value);
+  }
+}
+
+TEST(StrToInt, TakesALoneDigitAndRefusesAnyOtherLoneCharacter) {
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    EXPECT_EQ(ParseInteger(std::string(1, digit)), digit - '0');
+    EXPECT_EQ(StrToInt(std::string(1, digit)), digit - '0');
+  }
+  for (const char other : {'/', ':', 'x', '$', '+', '-', ' '}) {
+    EXPECT_EQ(ParseInteger(std::string(1, other)), std::nullopt) << other;
+    EXPECT_THROW(StrToInt(std::string(1, other)), EConvertError) << other;
+  }
+}
+
+TEST(DecimalForm, WritesOneDigitAndLongerValuesAndKnowsTheirLength) {
+  for (const std::int32_t value : {0, 9, -9, 10, -10, 99, 100, 2147483647, INT32_MIN}) {
+    const DecimalForm form(value);
+    const std::string_view text = form.View();
+    EXPECT_EQ(text, std::to_string(value));
     EXPECT_EQ(DecimalLength(value), text.size());
   }
 }
