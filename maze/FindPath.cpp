@@ -33,6 +33,7 @@ std::int32_t TrailCapacity(std::int32_t rows, std::int32_t cols) {
 
 std::string PathReport(const PathStack& trail) {
   std::string report;
+  report.reserve(trail.TextFormLength() + 1);  // the line end after it too: no growing at the end
   trail.AppendTextForm(report);
   report += '\n';
   return report;
@@ -66,26 +67,34 @@ class Search {
   // Walks on from `current` until the exit is reached (true) or the current cell has no
   // direction left (false). Entering a neighbour leaves the cell on the trail with the
   // direction to try when the search comes back.
-  bool TryDirectionsFrom(PathEntry& current) noexcept {
-    while (current.dir < kDirections) {
-      const MoveOffset step = moveTable[current.dir];
-      const std::int32_t nextRow = current.row + step.dRow;
-      const std::int32_t nextCol = current.col + step.dCol;
-      if (nextRow == rows_ && nextCol == cols_) return true;
-      if (CanEnter(nextRow, nextCol)) {
+  bool TryDirectionsFrom(PathEntry current) noexcept {
+    // The walk's place and the grid's size in locals: as fields they would be read again
+    // after every mark the walk writes, which the compiler cannot tell apart from them.
+    auto [row, col, dir] = current;
+    const std::int32_t rows = rows_;
+    const std::int32_t cols = cols_;
+    while (dir < kDirections) {
+      const MoveOffset step = moveTable[dir];
+      const std::int32_t nextRow = row + step.dRow;
+      const std::int32_t nextCol = col + step.dCol;
+      if (nextRow == rows && nextCol == cols) return true;
+      if (CanEnter(nextRow, nextCol, rows, cols)) {
         marks_[nextRow][nextCol] = 1;
-        trail_.Push({current.row, current.col, current.dir + 1});
-        current = {nextRow, nextCol, 0};
+        trail_.Push({row, col, dir + 1});
+        row = nextRow;
+        col = nextCol;
+        dir = 0;
       } else {
-        ++current.dir;
+        ++dir;
       }
     }
     return false;
   }
 
   // Cells outside the grid are passed over like walls.
-  bool CanEnter(std::int32_t row, std::int32_t col) const noexcept {
-    return row >= 0 && row < rows_ && col >= 0 && col < cols_ && maze_[row][col] == 0 &&
+  bool CanEnter(std::int32_t row, std::int32_t col, std::int32_t rows,
+                std::int32_t cols) const noexcept {
+    return row >= 0 && row < rows && col >= 0 && col < cols && maze_[row][col] == 0 &&
            marks_[row][col] == 0;
   }
 

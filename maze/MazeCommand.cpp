@@ -10,46 +10,21 @@
 #include "classlib/core/TextBox.h"
 #include "maze/FindPath.h"
 #include "maze/Grid.h"
+#include "maze/GridEcho.h"
 
 namespace {
 
 // The maze file's items in file order: its lines joined again with CR LF, split at commas and
 // white space.
 TStringList ReadMazeItems(std::string_view fileName) {
-  TStringList lines;
-  lines.LoadFromFile(fileName);
   TStringList items;
-  items.SetCommaText(lines.Text());
+  items.LoadCommaTextFromFile(fileName);
   return items;
 }
 
 void RefuseNegativeSizes(std::int32_t rows, std::int32_t cols) {
   if (rows < 0 || cols < 0) {
     throw ERangeError("The number of rows and columns must not be negative");
-  }
-}
-
-// Stores the items in row order, each converted by the integer rule, and echoes every value
-// as soon as it is stored, a line end after each row.
-void FillMazeGrid(MazeGrid& maze, const TStringList& items, TextBox& echo) {
-  std::int32_t itemIndex = 0;
-  for (std::int32_t row = 0; row < maze.Rows(); ++row) {
-    for (std::int32_t col = 0; col < maze.Cols(); ++col) {
-      maze[row][col] = StrToInt(items.Strings(itemIndex));
-      ++itemIndex;
-      echo.Append(DecimalForm(maze[row][col]).View());
-    }
-    echo.Append("\n");
-  }
-}
-
-void FillMarkGrid(MarkGrid& marks, TextBox& echo) {
-  for (std::int32_t row = 0; row < marks.Rows(); ++row) {
-    for (std::int32_t col = 0; col < marks.Cols(); ++col) {
-      marks[row][col] = 0;
-      echo.Append(DecimalForm(marks[row][col]).View());
-    }
-    echo.Append("\n");
   }
 }
 

@@ -1,5 +1,7 @@
 #include "PathStack.h"
 
+#include <array>
+#include <charconv>
 #include <new>
 #include <ostream>
 
@@ -7,15 +9,40 @@
 
 namespace {
 
-void AppendDecimal(std::string& text, std::int32_t value) { text += DecimalForm(value).View(); }
+// The longest line an entry writes: "index:row,col,dir" with each integer at its longest, and
+// the two line ends after it.
+constexpr std::size_t kLongestEntryLine = 4 * 11 + 3 + 2;
+
+// Writes the decimal form of `value` at `out`, which has room for the longest; gives the end
+// of what was written. Straight into place: copying each short form would cost more than
+// making it.
+char* PutDecimal(char* out, std::int32_t value) noexcept {
+  return std::to_chars(out, out + 11, value).ptr;
+}
 
 // The entry's own form, without its line end.
-void AppendEntry(std::string& text, const PathEntry& entry) {
-  AppendDecimal(text, entry.row);
-  text += ',';
-  AppendDecimal(text, entry.col);
-  text += ',';
-  AppendDecimal(text, entry.dir);
+char* PutEntry(char* out, const PathEntry& entry) noexcept {
+  out = PutDecimal(out, entry.row);
+  *out++ = ',';
+  out = PutDecimal(out, entry.col);
+  *out++ = ',';
+  return PutDecimal(out, entry.dir);
+}
+
+// An entry's line and the empty line after it, made in place and added in one piece: a trail
+// can hold millions of entries.
+void AppendEntryLine(std::string& text, std::int32_t index, const PathEntry& entry) {
+  std::array<char, kLongestEntryLine> line;
+  char* end = PutDecimal(line.data(), index);
+  *end++ = ':';
+  end = PutEntry(end, entry);
+  *end++ = '\n';
+  *end++ = '\n';
+  text.append(line.data(), end);
+}
+
+std::size_t EntryLength(const PathEntry& entry) noexcept {
+  return DecimalLength(entry.row) + 1 + DecimalLength(entry.col) + 1 + DecimalLength(entry.dir);
 }
 
 }  // namespace
@@ -25,35 +52,31 @@ PathStack::PathStack(std::int32_t capacity) : top(-1), capacity(capacity) {
   entries = std::make_unique_for_overwrite<PathEntry[]>(static_cast<std::size_t>(capacity));
 }
 
-void PathStack::Push(const PathEntry& entry) noexcept {
-  if (IsFull()) return;
-  ++top;
-  entries[static_cast<std::size_t>(top)] = entry;
-}
-
-PathEntry* PathStack::Pop(PathEntry& entry) noexcept {
-  if (IsEmpty()) return nullptr;
-  entry = entries[static_cast<std::size_t>(top)];
-  --top;
-  return &entry;
-}
-
 void PathStack::AppendTextForm(std::string& text) const {
+  // Growing the text step by step would copy a long trail's form again and again.
+  text.reserve(text.size() + TextFormLength());
   text += "top=";
-  AppendDecimal(text, top);
+  text += DecimalForm(top).View();
   text += '\n';
   for (std::int32_t index = 0; index <= top; ++index) {
-    AppendDecimal(text, index);
-    text += ':';
-    AppendEntry(text, entries[static_cast<std::size_t>(index)]);
-    text += "\n\n";
+    AppendEntryLine(text, index, entries[static_cast<std::size_t>(index)]);
   }
 }
 
+std::size_t PathStack::TextFormLength() const noexcept {
+  std::size_t length = std::string_view("top=").size() + DecimalLength(top) + 1;
+  for (std::int32_t index = 0; index <= top; ++index) {
+    // index, ":", the entry, two line ends
+    length += DecimalLength(index) + 1 + EntryLength(entries[static_cast<std::size_t>(index)]) + 2;
+  }
+  return length;
+}
+
 std::ostream& operator<<(std::ostream& out, const PathEntry& entry) {
-  std::string text;
-  AppendEntry(text, entry);
-  return out << text << std::endl;
+  std::array<char, kLongestEntryLine> form;
+  const char* end = PutEntry(form.data(), entry);
+  return out << std::string_view(form.data(), static_cast<std::size_t>(end - form.data()))
+             << std::endl;
 }
 
 std::ostream& operator<<(std::ostream& out, const PathStack& stack) {

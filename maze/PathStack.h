@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -28,18 +29,33 @@ class PathStack {
   bool IsFull() const noexcept { return top == capacity - 1; }
   bool IsEmpty() const noexcept { return top == -1; }
 
-  void Push(const PathEntry& entry) noexcept;
+  // Push and Pop are inline: the search calls them for every cell it enters.
+  void Push(const PathEntry& entry) noexcept {
+    if (IsFull()) return;
+    ++top;
+    entries[static_cast<std::size_t>(top)] = entry;
+  }
+
   // Copies the top entry into `entry` and removes it, giving back `entry`; gives nullptr and
   // leaves `entry` alone when the stack is empty.
-  PathEntry* Pop(PathEntry& entry) noexcept;
+  PathEntry* Pop(PathEntry& entry) noexcept {
+    if (IsEmpty()) return nullptr;
+    entry = entries[static_cast<std::size_t>(top)];
+    --top;
+    return &entry;
+  }
 
   // The entries on the stack, the bottom first.
   std::span<const PathEntry> Entries() const noexcept {
     return {entries.get(), static_cast<std::size_t>(top + 1)};
   }
 
-  // Writes the stack's text form (see operator<<) at the end of `text`.
+  // Writes the stack's text form (see operator<<) at the end of `text`, making room for all
+  // of it at once.
   void AppendTextForm(std::string& text) const;
+
+  // How many characters the text form has.
+  std::size_t TextFormLength() const noexcept;
 
  private:
   friend std::ostream& operator<<(std::ostream& out, const PathStack& stack);

@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -71,10 +72,28 @@ std::optional<unsigned char> UnicodeToCp1252(char32_t character) noexcept {
   return std::nullopt;
 }
 
+bool IsAscii(std::string_view text) noexcept {
+  // Gathers the bits of every byte with no early way out, a loop the compiler turns into
+  // wide steps; long texts are almost always plain ASCII and read to the end anyway.
+  unsigned char bits = 0;
+  for (const char c : text) bits |= static_cast<unsigned char>(c);
+  return bits < 0x80;
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)));
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // ASCII, most of any text, is the same in UTF-8: each run of it is copied in one piece.
+    const auto high = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const auto highPos = static_cast<std::size_t>(high - text.begin());
+    out.append(text.substr(pos, highPos - pos));
+    if (highPos == text.size()) break;
+    AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(text[highPos])));
+    pos = highPos + 1;
+  }
   return out;
 }
 

@@ -14,6 +14,9 @@ char16_t Cp1252ToUnicode(unsigned char byte) noexcept;
 // The code-page byte for a character, or none when the code page has no such character.
 std::optional<unsigned char> UnicodeToCp1252(char32_t character) noexcept;
 
+// Whether every byte is below 0x80, where the code page, Unicode and UTF-8 agree.
+bool IsAscii(std::string_view text) noexcept;
+
 std::string Cp1252ToUtf8(std::string_view text);
 
 // UTF-8 text in the code page, a character it cannot hold becoming "?"; none when the text is

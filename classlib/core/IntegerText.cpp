@@ -53,6 +53,8 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) noexcept {
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) noexcept {
+  // Maze files hold millions of one-digit items: those need none of the rule's other steps.
+  if (text.size() == 1 && IsDecimalDigit(text[0])) return text[0] - '0';
   const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return std::nullopt;
   text.remove_prefix(start);
@@ -63,14 +65,22 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) noexcept {
   return ParseDecimal(text);
 }
 
-std::int32_t StrToInt(std::string_view text) {
-  if (const auto value = ParseInteger(text)) return *value;
+void RaiseNotAnInteger(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-DecimalForm::DecimalForm(std::int32_t value) noexcept {
+std::size_t DecimalForm::Write(std::int32_t value) noexcept {
   const auto result = std::to_chars(chars_.data(), chars_.data() + chars_.size(), value);
-  size_ = static_cast<std::size_t>(result.ptr - chars_.data());
+  return static_cast<std::size_t>(result.ptr - chars_.data());
+}
+
+std::size_t DecimalLength(std::int32_t value) noexcept {
+  // The magnitude taken unsigned, where even that of -2147483648 fits.
+  const std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  std::size_t length = value < 0 ? 2 : 1;
+  for (std::uint64_t bound = 10; magnitude >= bound; bound *= 10) ++length;
+  return length;
 }
 
 std::string IntToStr(std::int32_t value) { return std::string(DecimalForm(value).View()); }

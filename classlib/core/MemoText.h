@@ -27,6 +27,7 @@ class MemoText final : public TextBox {
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override;
   void Append(std::string_view piece) override;
+  void AppendPieces(std::string_view joined, std::span<const std::size_t> pieceEnds) override;
 
   // Replaces the text as it stands, with no pairing of breaks and no capacity check; nothing
   // happens when it is the same.
@@ -38,12 +39,18 @@ class MemoText final : public TextBox {
   // The longest text the box takes from now on.
   void SetCapacity(std::size_t capacity) noexcept { capacity_ = capacity; }
 
-  // Called after every change of the text.
+  // Called after every change of the text; pieces taken in one step are one change.
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
  private:
   void Store(std::string text);
-  void RefuseBeyondCapacity(std::size_t length) const;
+  void Changed() const {
+    if (onChange_) onChange_();
+  }
+  void RefuseBeyondCapacity(std::size_t length) const {
+    if (length > capacity_) RaiseBeyondCapacity();
+  }
+  [[noreturn]] static void RaiseBeyondCapacity();
 
   std::string text_;
   std::size_t capacity_;

@@ -15,6 +15,11 @@ bool IsWhiteSpace(char c) noexcept {
   return code >= 1 && code <= 32;
 }
 
+// Where a text ends: at its first NUL, or at its end.
+std::size_t TextEnd(std::string_view text) noexcept {
+  return std::min(text.find('\0'), text.size());
+}
+
 // Running out of memory while a list is built is the library's own error, not the
 // allocator's.
 template <typename Work>
@@ -33,6 +38,9 @@ class ItemSplitter {
   explicit ItemSplitter(std::string& text) : text_(text) {}
 
   void SplitInto(std::vector<std::size_t>& ends) {
+    // Maze files, the long texts split here, hold one digit and one separator an item: room
+    // for that many ends at once spares growing the list again and again.
+    ends.reserve(text_.size() / 2 + 1);
     SkipWhiteSpace();
     while (read_ < text_.size()) {
       if (text_[read_] == '"') {
@@ -56,9 +64,17 @@ class ItemSplitter {
   }
 
   void CopyBareItem() noexcept {
-    while (read_ < text_.size() && text_[read_] != ',' && !IsWhiteSpace(text_[read_])) {
-      text_[write_++] = text_[read_++];
+    // In locals: a character written through the text might be any object to the compiler,
+    // so the fields would be read again after every character.
+    char* const chars = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t read = read_;
+    std::size_t write = write_;
+    while (read < size && chars[read] != ',' && !IsWhiteSpace(chars[read])) {
+      chars[write++] = chars[read++];
     }
+    read_ = read;
+    write_ = write;
   }
 
   // Runs to the next quote that is not one of a pair. Without one, the item is the rest of
@@ -96,12 +112,8 @@ class ItemSplitter {
 
 }  // namespace
 
-std::string_view TStringList::Strings(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
-  }
-  const auto i = static_cast<std::size_t>(index);
-  return std::string_view(chars_).substr(Begin(i), ends_[i] - Begin(i));
+void TStringList::RaiseIndexOutOfBounds(int index) {
+  throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 void TStringList::Add(std::string_view string) {
@@ -116,6 +128,18 @@ void TStringList::Clear() noexcept {
 
 void TStringList::LoadFromFile(std::string_view fileName) {
   ReportingOutOfMemory([&] { SetText(ReadWholeFile(fileName)); });
+}
+
+void TStringList::LoadCommaTextFromFile(std::string_view fileName) {
+  std::string text = ReportingOutOfMemory([&] { return ReadWholeFile(fileName); });
+  text.resize(TextEnd(text));
+  // Outside double quotes a line break parts items like any other white space, so cutting
+  // the lines and joining them again with CR LF changes no item of a text without quotes.
+  if (text.find('"') != std::string::npos) {
+    ReportingOutOfMemory([&] { SetText(std::move(text)); });
+    text = Text();
+  }
+  SetCommaText(std::move(text));
 }
 
 std::string TStringList::Text() const {
@@ -133,7 +157,7 @@ std::string TStringList::Text() const {
 void TStringList::SetText(std::string text) {
   Clear();
   chars_ = std::move(text);
-  const std::size_t end = std::min(chars_.find('\0'), chars_.size());
+  const std::size_t end = TextEnd(chars_);
   // Lines are moved down over the breaks already read, so the text is cut in place.
   std::size_t read = 0;
   std::size_t write = 0;

@@ -12,8 +12,12 @@ class TStringList {
   int Count() const noexcept { return static_cast<int>(ends_.size()); }
 
   // The string at `index`; raises EStringListError "List index out of bounds (index)" for an
-  // index outside the list.
-  std::string_view Strings(int index) const;
+  // index outside the list. Inline: the maze command reads millions of items through it.
+  std::string_view Strings(int index) const {
+    if (index < 0 || index >= Count()) RaiseIndexOutOfBounds(index);
+    const auto i = static_cast<std::size_t>(index);
+    return {chars_.data() + Begin(i), ends_[i] - Begin(i)};
+  }
 
   void Add(std::string_view string);
   void Clear() noexcept;
@@ -21,6 +25,10 @@ class TStringList {
   // Replaces the list with the lines of the named file (see SetText). Raises the file errors
   // of ReadWholeFile, and EOutOfMemory when the file does not fit in memory.
   void LoadFromFile(std::string_view fileName);
+
+  // Replaces the list with the items of the named file's lines joined again: what
+  // LoadFromFile, Text and SetCommaText give one after another, with the same errors.
+  void LoadCommaTextFromFile(std::string_view fileName);
 
   // The lines joined, each followed by a carriage return and line feed.
   std::string Text() const;
@@ -38,6 +46,8 @@ class TStringList {
   void SetCommaText(std::string text);
 
  private:
+  [[noreturn]] static void RaiseIndexOutOfBounds(int index);
+
   std::size_t Begin(std::size_t index) const noexcept { return index == 0 ? 0 : ends_[index - 1]; }
 
   std::string chars_;              // the strings' characters, back to back

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,11 @@ class TextBox {
   // Adds `piece` at the end: the text is read, the piece appended and the result set again.
   // A box may do the same in place, giving the very same text and the very same refusals.
   virtual void Append(std::string_view piece);
+
+  // Adds the pieces of `joined`, which end at `pieceEnds`, one after another, exactly as one
+  // Append for each would: the same text, and a refusal at the same piece with the pieces
+  // before it kept. A box may take them in fewer steps where that gives the same.
+  virtual void AppendPieces(std::string_view joined, std::span<const std::size_t> pieceEnds);
 
  protected:
   TextBox() = default;

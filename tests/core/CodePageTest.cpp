@@ -14,6 +14,14 @@ TEST(CodePage, MapsTheBytesThatDifferFromLatin1) {
   EXPECT_EQ(Cp1252ToUtf8("caf\xE9 \x80"), "caf\u00E9 \u20AC");
 }
 
+TEST(CodePage, CopiesAsciiRunsAndConvertsTheBytesBetweenThem) {
+  EXPECT_EQ(Cp1252ToUtf8("\xE9\x80x\x9F"), "\u00E9\u20ACx\u0178");
+  EXPECT_EQ(Cp1252ToUtf8(""), "");
+  EXPECT_TRUE(IsAscii(""));
+  EXPECT_TRUE(IsAscii(std::string(1000, '\x7F')));
+  EXPECT_FALSE(IsAscii(std::string(1000, 'a') + "\x80" + std::string(1000, 'a')));
+}
+
 TEST(CodePage, EveryByteSurvivesARoundTripThroughUtf8) {
   std::string all;
   for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);

@@ -71,4 +71,24 @@ TEST(DecimalForm, WritesPlainDigitsThatConvertBack) {
   }
 }
 
+TEST(StrToInt, TakesALoneDigitAndRefusesAnyOtherLoneCharacter) {
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    EXPECT_EQ(ParseInteger(std::string(1, digit)), digit - '0');
+    EXPECT_EQ(StrToInt(std::string(1, digit)), digit - '0');
+  }
+  for (const char other : {'/', ':', 'x', '$', '+', '-', ' '}) {
+    EXPECT_EQ(ParseInteger(std::string(1, other)), std::nullopt) << other;
+    EXPECT_THROW(StrToInt(std::string(1, other)), EConvertError) << other;
+  }
+}
+
+TEST(DecimalForm, WritesOneDigitAndLongerValuesAndKnowsTheirLength) {
+  for (const std::int32_t value : {0, 9, -9, 10, -10, 99, 100, 2147483647, INT32_MIN}) {
+    const DecimalForm form(value);
+    const std::string_view text = form.View();
+    EXPECT_EQ(text, std::to_string(value));
+    EXPECT_EQ(DecimalLength(value), text.size());
+  }
+}
+
 }  // namespace

@@ -98,4 +98,43 @@ TEST(MemoText, AppendsExactlyAsReadingAndSettingAgain) {
   }
 }
 
+// What appending `pieces` one by one leaves: the text, and whether a piece was refused.
+std::pair<std::string, bool> AfterAppendingEach(MemoText memo,
+                                                const std::vector<std::string>& pieces) {
+  try {
+    for (const std::string& piece : pieces) memo.Append(piece);
+    return {memo.Text(), false};
+  } catch (const EInvalidOperation&) {
+    return {memo.Text(), true};
+  }
+}
+
+// Pieces taken in one step must leave what one append a piece leaves, refusals included.
+TEST(MemoText, AppendsPiecesExactlyAsOneByOne) {
+  const std::vector<std::vector<std::string>> pieceLists = {
+      {"1", "0", "\n", "-10", "\n"}, {"\r", "\n"}, {"a\r", "\nb"}, {"", "7", ""}, {}};
+  for (const std::string start : {"", "x\r\n", "x\n"}) {
+    for (const std::size_t capacity : {3, 6, 8, 100}) {
+      for (const auto& pieces : pieceLists) {
+        MemoText memo(std::string(), capacity);
+        memo.Replace(start);
+        std::string joined;
+        std::vector<std::size_t> ends;
+        for (const std::string& piece : pieces) ends.push_back((joined += piece).size());
+        bool refused = false;
+        try {
+          memo.AppendPieces(joined, ends);
+        } catch (const EInvalidOperation&) {
+          refused = true;
+        }
+        MemoText reference(std::string(), capacity);
+        reference.Replace(start);
+        EXPECT_EQ(std::make_pair(memo.Text(), refused), AfterAppendingEach(reference, pieces))
+            << testing::PrintToString(start) << " + " << testing::PrintToString(pieces)
+            << " within " << capacity;
+      }
+    }
+  }
+}
+
 }  // namespace

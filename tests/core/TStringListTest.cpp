@@ -118,4 +118,24 @@ TEST(TStringList, LoadsAFileAsLines) {
   EXPECT_THROW(list.LoadFromFile((dir.Path() / "missing").string()), EFOpenError);
 }
 
+TEST(TStringList, LoadsAFilesItemsAsItsLinesJoinedAgain) {
+  ScratchDirectory dir;
+  for (const std::string& content :
+       {std::string("1 0\n0,1\r\n1\r0"), std::string("1,\n,2\r\n\n\r3,"),
+        std::string("\"a\nb\" \"c\r\"\" d\"\r\n"), std::string("1 \"2\r3"),
+        std::string("5 6\0 7", 6), std::string("\"5\0\"", 4), std::string(" \r\n\t\n")}) {
+    const std::string file = dir.Write("items", content);
+    TStringList byLines;
+    byLines.LoadFromFile(file);
+    TStringList joined;
+    joined.SetCommaText(byLines.Text());
+    TStringList items;
+    items.Add("replaced");
+    items.LoadCommaTextFromFile(file);
+    EXPECT_EQ(Contents(items), Contents(joined)) << testing::PrintToString(content);
+  }
+  TStringList list;
+  EXPECT_THROW(list.LoadCommaTextFromFile((dir.Path() / "missing").string()), EFOpenError);
+}
+
 }  // namespace

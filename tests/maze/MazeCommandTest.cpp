@@ -199,6 +199,41 @@ TEST_F(MazeCommand, HandsOverNoTrailWithoutAWayAndNothingAfterAnError) {
   EXPECT_FALSE(failed);
 }
 
+TEST_F(MazeCommand, RefusesAtTheSameCellEvenWhenALaterItemIsNoInteger) {
+  const std::string file = dir.Write("maze.txt", "1 1 1\n1 1 x\n");
+  MemoText roomForEight(std::string(), 8);  // "111\r\n" and two more values
+  EXPECT_EQ(ErrorOf([&] { RunMazeCommand(file, "2", "3", roomForEight, markBox, reportBox); }),
+            "EConvertError: 'x' is not a valid integer value");
+  EXPECT_EQ(roomForEight.Text(), "111\r\n11");
+  MemoText roomForSix(std::string(), 6);  // "111\r\n" and one more value
+  EXPECT_EQ(ErrorOf([&] { RunMazeCommand(file, "2", "3", roomForSix, markBox, reportBox); }),
+            "EInvalidOperation: Text exceeds memo capacity");
+  EXPECT_EQ(roomForSix.Text(), "111\r\n1");
+}
+
+TEST_F(MazeCommand, EchoesAMazeLongerThanOneBatchWhole) {
+  std::string content;
+  std::string echo;
+  for (int row = 0; row < 300; ++row) {
+    for (int col = 0; col < 300; ++col) {
+      const std::string value = std::to_string((row * 7 + col) % 13 - 6);
+      content += value + ' ';
+      echo += value;
+    }
+    content += '\n';
+    echo += "\r\n";
+  }
+  EXPECT_EQ(Run(content, "300", "300"), "");
+  EXPECT_EQ(mazeBox.Text(), echo);
+  MemoText shortOfTheLastLineEnd(std::string(), echo.size() - 1);
+  const std::string file = dir.Write("maze.txt", content);
+  EXPECT_EQ(ErrorOf([&] {
+              RunMazeCommand(file, "300", "300", shortOfTheLastLineEnd, markBox, reportBox);
+            }),
+            "EInvalidOperation: Text exceeds memo capacity");
+  EXPECT_EQ(shortOfTheLastLineEnd.Text(), echo.substr(0, echo.size() - 2));
+}
+
 // Records every operation on a box that offers only clear, read and set.
 class RecordingBox final : public TextBox {
  public:

@@ -85,4 +85,16 @@ TEST(PathStackText, LeavesTheStackAsItWas) {
   EXPECT_EQ(out.str(), "top=0\n0:1,1,2\n\ntop=0\n0:1,1,2\n\n");
 }
 
+TEST(PathStackText, KnowsItsLengthBeforeItIsWritten) {
+  PathStack stack(12);
+  for (std::int32_t i = 0; i < 12; ++i) stack.Push({i * 1001 - 3, 2147483647 - i, i % 9});
+  while (true) {
+    std::string text = "before";
+    stack.AppendTextForm(text);
+    EXPECT_EQ(stack.TextFormLength(), text.size() - 6) << text;
+    PathEntry popped{};
+    if (stack.Pop(popped) == nullptr) break;
+  }
+}
+
 }  // namespace

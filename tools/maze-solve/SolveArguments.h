@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "ToolUsage.h"
+
 // What maze-solve was asked to do: the three texts the window would take from its edit
 // boxes, in the code page, and how to show the outcome.
 struct SolveRequest {
@@ -17,10 +19,6 @@ struct SolveRequest {
   std::optional<std::string> picture;
 
   bool PictureOnStandardOutput() const { return picture == "-"; }
-};
-
-struct UsageError {
-  std::string message;  // empty when help was asked for
 };
 
 inline constexpr const char* kSolveUsage =

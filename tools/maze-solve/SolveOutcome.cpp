@@ -1,5 +1,6 @@
 #include "SolveOutcome.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "classlib/core/CodePage.h"
@@ -13,48 +14,81 @@ namespace {
 std::string ForTerminal(std::string_view text) {
   std::string plain;
   plain.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    plain += text[i];
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t pair = std::min(text.find("\r\n", pos), text.size());
+    plain.append(text.substr(pos, pair - pos));
+    pos = pair + 1;  // past the CR: the LF begins the next piece
   }
-  return Cp1252ToUtf8(plain);
+  return IsAscii(plain) ? plain : Cp1252ToUtf8(plain);
+}
+
+// Writes the box's text for a terminal piece by piece, so that a long text never takes a second
+// copy of itself. A piece never ends between the two characters of a CR LF pair.
+void WriteForTerminal(std::ostream& out, std::string_view text) {
+  constexpr std::size_t kPieceLength = std::size_t{1} << 16;
+  while (!text.empty()) {
+    std::size_t length = std::min(kPieceLength, text.size());
+    if (text[length - 1] == '\r' && length < text.size()) ++length;
+    out << ForTerminal(text.substr(0, length));
+    text.remove_prefix(length);
+  }
 }
 
 void WriteSection(std::ostream& out, std::string_view heading, std::string_view text) {
-  out << heading << ":\n" << ForTerminal(text);
+  out << heading << ":\n";
+  WriteForTerminal(out, text);
   if (!text.empty() && text.back() != '\n') out << '\n';
   out << '\n';
 }
 
+void AppendJsonCharacter(std::string& json, char c) {
+  const char16_t character = Cp1252ToUnicode(static_cast<unsigned char>(c));
+  switch (character) {
+    case u'"':
+      json += "\\\"";
+      break;
+    case u'\\':
+      json += "\\\\";
+      break;
+    case u'\n':
+      json += "\\n";
+      break;
+    case u'\r':
+      json += "\\r";
+      break;
+    case u'\t':
+      json += "\\t";
+      break;
+    default:
+      if (character < 0x20 || (character >= 0x7F && character < 0xA0)) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(character));
+        json += escape;
+      } else {
+        json += Cp1252ToUtf8(std::string_view(&c, 1));
+      }
+  }
+}
+
+// Printable ASCII other than the quote and the backslash stands for itself in JSON.
+bool IsPlainInJson(char c) noexcept {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 0x20 && code < 0x7F && c != '"' && c != '\\';
+}
+
 void AppendJsonString(std::string& json, std::string_view text) {
   json += '"';
-  for (const char c : text) {
-    const char16_t character = Cp1252ToUnicode(static_cast<unsigned char>(c));
-    switch (character) {
-      case u'"':
-        json += "\\\"";
-        break;
-      case u'\\':
-        json += "\\\\";
-        break;
-      case u'\n':
-        json += "\\n";
-        break;
-      case u'\r':
-        json += "\\r";
-        break;
-      case u'\t':
-        json += "\\t";
-        break;
-      default:
-        if (character < 0x20 || (character >= 0x7F && character < 0xA0)) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(character));
-          json += escape;
-        } else {
-          json += Cp1252ToUtf8(std::string_view(&c, 1));
-        }
-    }
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // Runs of plain characters, most of every text, are copied in one piece.
+    const auto special = std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(pos),
+                                          text.end(), IsPlainInJson);
+    const auto specialPos = static_cast<std::size_t>(special - text.begin());
+    json.append(text.substr(pos, specialPos - pos));
+    if (specialPos == text.size()) break;
+    AppendJsonCharacter(json, text[specialPos]);
+    pos = specialPos + 1;
   }
   json += '"';
 }

@@ -1,6 +1,9 @@
 // maze-solve: the maze command without the window, for terminals, scripts and tests.
 
+#include <malloc.h>
+
 #include <iostream>
+#include <limits>
 #include <new>
 #include <optional>
 #include <span>
@@ -12,19 +15,6 @@
 #include "SolveOutcome.h"
 
 namespace {
-
-constexpr int kSolved = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
-
-int ReportUsage(const UsageError& usage) {
-  if (usage.message.empty()) {
-    std::cout << kSolveUsage;
-    return kSolved;
-  }
-  std::cerr << "maze-solve: " << usage.message << '\n' << kSolveUsage;
-  return kUsage;
-}
 
 // Draws the picture when one was asked for and the run ended without error; gives the error
 // line when it could not be drawn or written.
@@ -49,9 +39,16 @@ void WriteText(const SolveRequest& request, const SolveOutcome& outcome) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Keep every block freed during a run for the next ones: the item list of a big maze is
+  // freed just before the mark grid, the trail and the report are made, and memory handed
+  // back to the system would cost a page fault for every 4 KiB when it is taken again.
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
   std::ios::sync_with_stdio(false);
   const auto parsed = ParseSolveArguments(std::span<const char* const>(argv + 1, argc - 1));
-  if (const auto* usage = std::get_if<UsageError>(&parsed)) return ReportUsage(*usage);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    return ReportUsage("maze-solve", kSolveUsage, *usage);
+  }
   const auto& request = std::get<SolveRequest>(parsed);
 
   const SolveOutcome outcome = Solve(request);
@@ -60,5 +57,5 @@ int main(int argc, char* argv[]) {
   if (outcome.error) std::cerr << "maze-solve: " << ErrorLine(*outcome.error) << '\n';
   if (pictureError) std::cerr << "maze-solve: " << *pictureError << '\n';
   std::cout.flush();
-  return outcome.error || pictureError ? kFailed : kSolved;
+  return outcome.error || pictureError ? kToolFailed : kToolDone;
 }

@@ -1,0 +1,85 @@
+// Writing the results: the path report into its box, and maze-solve's output of the boxes.
+
+#include <cstdint>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "BenchMazes.h"
+#include "SolveOutcome.h"
+#include "classlib/core/MemoText.h"
+#include "maze/FindPath.h"
+#include "maze/PathStack.h"
+
+namespace {
+
+// A stream that takes everything and keeps nothing, so that only making the output counts.
+class DiscardingBuffer final : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// A trail of `count` entries, as a search through a maze 2000 cells wide leaves it.
+void FillTrail(PathStack& stack, std::int32_t count) {
+  for (std::int32_t index = 0; index < count; ++index) {
+    stack.Push({1 + index / 2000 % 2000, 1 + index % 2000, 1 + index % 8});
+  }
+}
+
+void BM_StackTextForm(benchmark::State& state) {
+  const auto count = static_cast<std::int32_t>(state.range(0));
+  PathStack stack(count);
+  FillTrail(stack, count);
+  for (auto _ : state) {
+    std::string report;
+    stack.AppendTextForm(report);
+    benchmark::DoNotOptimize(report);
+  }
+  state.SetItemsProcessed(std::int64_t{count} * static_cast<std::int64_t>(state.iterations()));
+}
+
+// Setting the report into a memo, which turns every line feed into a pair.
+void BM_SetReport(benchmark::State& state) {
+  const MazeKind kind = KindArgument(state);
+  const std::int32_t size = SizeArgument(state);
+  MarkGrid marks = EmptyMarks(size);
+  const std::string report = FindPath(MazeGridOf(kind, size), marks, size, size).value_or("");
+  for (auto _ : state) {
+    MemoText box;
+    box.SetText(report);
+    benchmark::DoNotOptimize(box);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(report.size()) *
+                          static_cast<std::int64_t>(state.iterations()));
+}
+
+template <void (*Write)(const SolveOutcome&, std::ostream&)>
+void BM_WriteOutcome(benchmark::State& state) {
+  const MazeKind kind = KindArgument(state);
+  const std::string size = std::to_string(SizeArgument(state));
+  const SolveOutcome outcome = Solve({MazeFile(kind, SizeArgument(state)), size, size});
+  DiscardingBuffer discard;
+  std::ostream out(&discard);
+  for (auto _ : state) Write(outcome, out);
+}
+
+void BM_RunMazeCommand(benchmark::State& state) {
+  const MazeKind kind = KindArgument(state);
+  const std::string size = std::to_string(SizeArgument(state));
+  const SolveRequest request{MazeFile(kind, SizeArgument(state)), size, size};
+  for (auto _ : state) benchmark::DoNotOptimize(Solve(request));
+}
+
+}  // namespace
+
+BENCHMARK(BM_StackTextForm)
+    ->ArgName("entries")
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetReport)->Apply(EveryKindAndSize);
+BENCHMARK(BM_WriteOutcome<WritePlain>)->Apply(EveryKindAndSize);
+BENCHMARK(BM_WriteOutcome<WriteJson>)->Apply(EveryKindAndSize);
+// The whole maze command with memos, as maze-solve runs it before writing.
+BENCHMARK(BM_RunMazeCommand)->Apply(EveryKindAndSize);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "ToolUsage.h"
+
+// What maze-gen was asked to make.
+struct GenRequest {
+  enum class Kind { RandomWalls, Perfect };
+
+  std::int32_t rows = 0;
+  std::int32_t cols = 0;
+  std::uint64_t seed = 1;
+  Kind kind = Kind::RandomWalls;
+  double wallChance = 0.3;
+};
+
+inline constexpr const char* kGenUsage =
+    "usage: maze-gen ROWS COLS [--seed N] [--walls P | --perfect]\n"
+    "Writes a maze of ROWS x COLS cells to standard output, 1 a wall and 0 an open cell,\n"
+    "the values of a row separated by blanks, one row a line. The same seed gives the same maze.\n"
+    "  --seed N   the random seed, a whole number from 0 (default 1)\n"
+    "  --walls P  a wall in each cell at chance P, from 0 to 1 (default 0.3); the start cell\n"
+    "             (1, 1) and the last cell (ROWS-1, COLS-1) are open\n"
+    "  --perfect  a perfect maze: one way between any two open cells, corridors one cell wide,\n"
+    "             the border closed but for the last cell; ROWS and COLS at least 3\n";
+
+// Reads the arguments after the program's name.
+std::variant<GenRequest, UsageError> ParseGenArguments(std::span<const char* const> args);
