@@ -58,7 +58,8 @@ template <void (*Write)(const SolveOutcome&, std::ostream&)>
 void BM_WriteOutcome(benchmark::State& state) {
   const MazeKind kind = KindArgument(state);
   const std::string size = std::to_string(SizeArgument(state));
-  const SolveOutcome outcome = Solve({MazeFile(kind, SizeArgument(state)), size, size});
+  const SolveOutcome outcome = Solve(
+      {.fileName = MazeFile(kind, SizeArgument(state)), .rowsText = size, .colsText = size});
   DiscardingBuffer discard;
   std::ostream out(&discard);
   for (auto _ : state) Write(outcome, out);
@@ -67,7 +68,8 @@ void BM_WriteOutcome(benchmark::State& state) {
 void BM_RunMazeCommand(benchmark::State& state) {
   const MazeKind kind = KindArgument(state);
   const std::string size = std::to_string(SizeArgument(state));
-  const SolveRequest request{MazeFile(kind, SizeArgument(state)), size, size};
+  const SolveRequest request{
+      .fileName = MazeFile(kind, SizeArgument(state)), .rowsText = size, .colsText = size};
   for (auto _ : state) benchmark::DoNotOptimize(Solve(request));
 }
 

@@ -16,7 +16,7 @@ struct SolveRequest {
   bool json = false;
   // Where the picture goes: a file name as given, or "-" for standard output; none for no
   // picture.
-  std::optional<std::string> picture;
+  std::optional<std::string> picture = std::nullopt;
 
   bool PictureOnStandardOutput() const { return picture == "-"; }
 };
