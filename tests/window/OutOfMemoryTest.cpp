@@ -1,0 +1,39 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchDirectory.h"
+
+namespace {
+
+// The window run in a child whose address space leaves 48 MB to spare: the viewer meets a file
+// it cannot hold and the maze command a grid it cannot allocate. Each shows its error, leaves
+// the boxes as a failed press leaves them, and the next press works.
+TEST(OutOfMemory, IsShownInTheErrorBoxAndTheWindowGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address checker reserves more address space than any limit leaves";
+#endif
+  const ScratchDirectory dir;
+  const std::string largeFile = (dir.Path() / "large.txt").string();
+  const int fd = ::open(largeFile.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, off_t{256} << 20), 0);  // 256 MB of nothing, taking no disk
+  ::close(fd);
+  const std::string maze = dir.Write("maze.txt", "1 1 1 1\n1 0 0 1\n1 1 0 0\n");
+
+  const ProgramRun run = RunProgram(OUT_OF_MEMORY_PROBE, {largeFile, maze});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "box: Out of memory.\n"
+            "memo1: Memo1\\r\\n\n"
+            "box: External exception EEFFACE.\n"
+            "memo2: \n"
+            "memo3: \n"
+            "memo4: Memo4\\r\\n\n"
+            "memo4: top=1\\r\\n0:1,1,3\\r\\n\\r\\n1:1,2,4\\r\\n\\r\\n\\r\\n\n");
+}
+
+}  // namespace
