@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,39 @@ TEST_F(MazeSolve, ReportsAGridThatCannotBeHeldAsTheWindowWould) {
                            "\"External exception EEFFACE\"}"),
               std::string::npos)
         << run.out;
+  }
+}
+
+// Whatever the name points at, the answer is the file error, at once.
+TEST_F(MazeSolve, AnswersHostileNamesWithTheFileError) {
+  const std::filesystem::path& at = dir.Path();
+  ASSERT_EQ(::mkfifo((at / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(at / "nowhere", at / "dangling");
+  dir.Write("caf\xE9.txt", "0 0 0 0");  // a name on disk that is no UTF-8
+  const std::string busy = dir.Write("busy.txt", "0 0 0 0");
+  std::ofstream writer(busy, std::ios::app);  // held open for writing while maze-solve runs
+
+  const std::vector<std::pair<std::string, std::string>> namesAndLines = {
+      {"", "Cannot open file "},
+      {(at / "missing").string(), ""},
+      {at.string(), ""},
+      {(at / "fifo").string(), ""},
+      {"/dev/zero", ""},
+      {(at / "dangling").string(), ""},
+      {"/proc/self/mem", ""},
+      {(at / std::string(300, 'a')).string(), ""},
+      {(at / "caf\xE9.txt").string(), "Cannot open file " + (at / "caf\u00E9.txt").string() + "."},
+      {busy, ""},
+  };
+  for (const auto& [name, line] : namesAndLines) {
+    const std::string shown = line.empty() ? "Cannot open file " + name + "." : line;
+    const ProgramRun run = Solve({name, "3", "3"});
+    EXPECT_EQ(run.exitStatus, 1) << name;
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(run.err, "maze-solve: " + shown + "\n");
+    EXPECT_NE(Solve({"--json", name, "3", "3"}).out.find("{\"class\": \"EFOpenError\""),
+              std::string::npos)
+        << name;
   }
 }
 
