@@ -99,6 +99,41 @@ TEST_F(MazeSolve, AnswersHostileNamesWithTheFileError) {
   }
 }
 
+// Sizes of nothing, of one, beyond any grid, or with a tiny file: each a clear outcome.
+TEST_F(MazeSolve, AnswersOddSizesClearly) {
+  const std::string external =
+      "{\"class\": \"EExternalException\", \"message\": \"External exception EEFFACE\"}";
+  const std::string negative =
+      "{\"class\": \"ERangeError\", \"message\": \"The number of rows and columns must not "
+      "be negative\"}";
+  struct SizeCase {
+    std::string rows;
+    std::string cols;
+    int exitStatus;
+    std::string json;
+  };
+  const std::vector<SizeCase> cases = {
+      {"0", "0", 0, R"j("maze": "", "marks": "", "report": null, "error": null)j"},
+      {"0", "2147483647", 0, R"j("maze": "", "marks": "", "report": null, "error": null)j"},
+      {"1", "1", 0, R"j("maze": "1\r\n", "marks": "0\r\n", "report": null, "error": null)j"},
+      {"1", "5", 0,
+       R"j("maze": "11111\r\n", "marks": "00000\r\n", "report": null, "error": null)j"},
+      {"2147483647", "0", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
+      {"1", "2147483647", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
+      {"100000000", "1", 1,
+       R"j("maze": "1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n0\r\n", )j"
+       R"j("marks": "", "report": null, "error": {"class": "EStringListError", )j"
+       R"j("message": "List index out of bounds (12)"})j"},
+      {"-1", "3", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + negative},
+      {"3", "-2147483648", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + negative},
+  };
+  for (const SizeCase& c : cases) {
+    const ProgramRun run = Solve({"--json", workedExample, c.rows, c.cols});
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << c.rows << " x " << c.cols;
+    EXPECT_EQ(run.out, "{" + c.json + "}\n") << c.rows << " x " << c.cols;
+  }
+}
+
 TEST_F(MazeSolve, PrintsHeadedSectionsForPeople) {
   const ProgramRun run = Solve({workedExample, "3", "4"});
   EXPECT_EQ(run.exitStatus, 0);
