@@ -7,11 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "classlib/core/ErrorDisplay.h"
-#include "classlib/core/Exceptions.h"
 #include "classlib/core/MemoText.h"
 #include "classlib/core/TStringList.h"
 #include "maze/MazeCommand.h"
+#include "tests/robustness/ShownError.h"
 #include "tests/support/LimitedChild.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchDirectory.h"
@@ -19,15 +18,6 @@
 namespace {
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
-
-// The error box's text for what escaped, prefixed with the class it was shown as.
-std::string ShownError(std::exception_ptr error) {
-  std::string shown;
-  PresentException(error, [&](const Exception& e) {
-    shown = std::string(e.ClassName()) + ": " + ErrorBoxText(e.Message());
-  });
-  return shown;
-}
 
 class OutOfMemory : public testing::Test {
  protected:

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "classlib/core/ErrorDisplay.h"
-#include "classlib/core/Exceptions.h"
 #include "classlib/core/MemoText.h"
 #include "maze/MazeCommand.h"
+#include "tests/robustness/ShownError.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace {
@@ -43,14 +42,6 @@ const std::vector<Press> kPresses = {
     {"worked.txt", "-3", "4", "ERangeError: The number of rows and columns must not be negative.",
      "", "", std::nullopt},
 };
-
-std::string ShownError(std::exception_ptr error) {
-  std::string shown;
-  PresentException(error, [&](const Exception& e) {
-    shown = std::string(e.ClassName()) + ": " + ErrorBoxText(e.Message());
-  });
-  return shown;
-}
 
 TEST(RepeatedPresses, LeaveEveryBoxAsTheLastPressLeftIt) {
   ScratchDirectory dir;
