@@ -48,6 +48,8 @@ ExpectedRun ExpectRun(std::string_view content, std::string_view rowsText,
   if (*rows < 0 || *cols < 0) {
     return run.error = "ERangeError: The number of rows and columns must not be negative", run;
   }
+  run.rows = *rows;
+  run.cols = *cols;
   const auto items = ReferenceItems(ReferenceJoined(ReferenceLines(content)));
   run.error = FillMaze(items, *rows, *cols, run);
   if (!run.error.empty()) return run;

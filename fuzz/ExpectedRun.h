@@ -12,6 +12,8 @@ struct ExpectedRun {
   std::string error;     // "Class: message", or empty when the run ends without one
   std::string mazeEcho;  // as the box holds it, CR LF after each row
   std::string markEcho;
+  std::int32_t rows = 0;  // the sizes, when both convert
+  std::int32_t cols = 0;
   Cells maze;           // the values stored, when every cell was filled
   bool wayOut = false;  // whether the search must reach the exit
 };

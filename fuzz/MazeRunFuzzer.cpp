@@ -67,8 +67,10 @@ std::string Run(const std::string& fileName, const Input& input, Boxes& boxes) {
   return {};
 }
 
-// The maze inside a border of open cells one row below and one column to the right, which the
-// row and column before the grid's first reach as well; marks all 0.
+// The grid with one more row and one more column of open, unmarked cells, which the search
+// would enter if it ever looked at them. A step to column -1 lands on the extra cell of the
+// row before, and a step to row -1 or row rows + 1 falls outside the allocation, where
+// AddressSanitizer sees it.
 template <typename GridType>
 GridType Bordered(const Cells& cells, std::int32_t rows, std::int32_t cols) {
   GridType grid(rows + 1, cols + 1);
@@ -79,8 +81,8 @@ GridType Bordered(const Cells& cells, std::int32_t rows, std::int32_t cols) {
 }
 
 void CheckSearchStaysInside(const ExpectedRun& expected, const std::string& reportShown) {
-  const auto rows = static_cast<std::int32_t>(expected.maze.size());
-  const auto cols = rows == 0 ? 0 : static_cast<std::int32_t>(expected.maze[0].size());
+  const std::int32_t rows = expected.rows;
+  const std::int32_t cols = expected.cols;
   const Cells zeros(rows, std::vector<std::int32_t>(cols, 0));
   const auto maze = Bordered<MazeGrid>(expected.maze, rows, cols);
   auto marks = Bordered<MarkGrid>(zeros, rows, cols);
