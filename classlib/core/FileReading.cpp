@@ -59,6 +59,8 @@ FileDescriptor OpenForReading(std::string_view fileName, struct stat& status) {
   return file;
 }
 
+// A file that opens but cannot be read to its end, as some of the system's own files cannot,
+// is a file that could not be opened for reading: the user sees the one file error.
 std::string ReadToEnd(int fd, off_t expectedSize, std::string_view fileName) {
   std::string content;
   // One byte beyond the expected size, so that the end is seen without growing the buffer.
@@ -70,7 +72,7 @@ std::string ReadToEnd(int fd, off_t expectedSize, std::string_view fileName) {
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
-      throw EReadError("Cannot read file " + std::string(fileName));
+      RaiseCannotOpen(fileName);
     }
     filled += static_cast<std::size_t>(count);
   }

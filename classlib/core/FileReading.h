@@ -8,6 +8,6 @@
 // regular file opens, read only, and never while another program is writing it. Opening never
 // waits, so a pipe or a device is refused instead of read.
 //
-// Raises EFOpenError "Cannot open file <name>" when the file cannot be opened, and
-// EReadError "Cannot read file <name>" when reading it fails part way.
+// Raises EFOpenError "Cannot open file <name>" when the file cannot be opened or read to its
+// end.
 std::string ReadWholeFile(std::string_view fileName);

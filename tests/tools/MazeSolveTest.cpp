@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,74 @@ TEST_F(MazeSolve, ReportsAGridThatCannotBeHeldAsTheWindowWould) {
                            "\"External exception EEFFACE\"}"),
               std::string::npos)
         << run.out;
+  }
+}
+
+// Whatever the name points at, the answer is the file error, at once.
+TEST_F(MazeSolve, AnswersHostileNamesWithTheFileError) {
+  const std::filesystem::path& at = dir.Path();
+  ASSERT_EQ(::mkfifo((at / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(at / "nowhere", at / "dangling");
+  dir.Write("caf\xE9.txt", "0 0 0 0");  // a name on disk that is no UTF-8
+  const std::string busy = dir.Write("busy.txt", "0 0 0 0");
+  std::ofstream writer(busy, std::ios::app);  // held open for writing while maze-solve runs
+
+  const std::vector<std::pair<std::string, std::string>> namesAndLines = {
+      {"", "Cannot open file "},
+      {(at / "missing").string(), ""},
+      {at.string(), ""},
+      {(at / "fifo").string(), ""},
+      {"/dev/zero", ""},
+      {(at / "dangling").string(), ""},
+      {"/proc/self/mem", ""},
+      {(at / std::string(300, 'a')).string(), ""},
+      {(at / "caf\xE9.txt").string(), "Cannot open file " + (at / "caf\u00E9.txt").string() + "."},
+      {busy, ""},
+  };
+  for (const auto& [name, line] : namesAndLines) {
+    const std::string shown = line.empty() ? "Cannot open file " + name + "." : line;
+    const ProgramRun run = Solve({name, "3", "3"});
+    EXPECT_EQ(run.exitStatus, 1) << name;
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(run.err, "maze-solve: " + shown + "\n");
+    EXPECT_NE(Solve({"--json", name, "3", "3"}).out.find("{\"class\": \"EFOpenError\""),
+              std::string::npos)
+        << name;
+  }
+}
+
+// Sizes of nothing, of one, beyond any grid, or with a tiny file: each a clear outcome.
+TEST_F(MazeSolve, AnswersOddSizesClearly) {
+  const std::string external =
+      "{\"class\": \"EExternalException\", \"message\": \"External exception EEFFACE\"}";
+  const std::string negative =
+      "{\"class\": \"ERangeError\", \"message\": \"The number of rows and columns must not "
+      "be negative\"}";
+  struct SizeCase {
+    std::string rows;
+    std::string cols;
+    int exitStatus;
+    std::string json;
+  };
+  const std::vector<SizeCase> cases = {
+      {"0", "0", 0, R"j("maze": "", "marks": "", "report": null, "error": null)j"},
+      {"0", "2147483647", 0, R"j("maze": "", "marks": "", "report": null, "error": null)j"},
+      {"1", "1", 0, R"j("maze": "1\r\n", "marks": "0\r\n", "report": null, "error": null)j"},
+      {"1", "5", 0,
+       R"j("maze": "11111\r\n", "marks": "00000\r\n", "report": null, "error": null)j"},
+      {"2147483647", "0", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
+      {"1", "2147483647", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
+      {"100000000", "1", 1,
+       R"j("maze": "1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n0\r\n", )j"
+       R"j("marks": "", "report": null, "error": {"class": "EStringListError", )j"
+       R"j("message": "List index out of bounds (12)"})j"},
+      {"-1", "3", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + negative},
+      {"3", "-2147483648", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + negative},
+  };
+  for (const SizeCase& c : cases) {
+    const ProgramRun run = Solve({"--json", workedExample, c.rows, c.cols});
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << c.rows << " x " << c.cols;
+    EXPECT_EQ(run.out, "{" + c.json + "}\n") << c.rows << " x " << c.cols;
   }
 }
 
