@@ -29,7 +29,6 @@ class Exception : public std::exception {
   }
 
 DECLARE_LIBRARY_EXCEPTION(EFOpenError);
-DECLARE_LIBRARY_EXCEPTION(EReadError);
 DECLARE_LIBRARY_EXCEPTION(EConvertError);
 DECLARE_LIBRARY_EXCEPTION(EStringListError);
 DECLARE_LIBRARY_EXCEPTION(EInvalidOperation);

@@ -46,10 +46,16 @@ bool AnotherProgramIsWriting(int fd) {
   return errno == EAGAIN;
 }
 
+// A name that can name no file: an empty one, one cut short by a NUL, or one holding "?",
+// which is what the code page puts for a character it lacks. Such a name may not be the one
+// that was typed, and opening it could open another file.
+bool NamesNoFile(std::string_view fileName) noexcept {
+  return fileName.empty() ||
+         fileName.find_first_of(std::string_view("\0?", 2)) != std::string_view::npos;
+}
+
 FileDescriptor OpenForReading(std::string_view fileName, struct stat& status) {
-  if (fileName.empty() || fileName.find('\0') != std::string_view::npos) {
-    RaiseCannotOpen(fileName);
-  }
+  if (NamesNoFile(fileName)) RaiseCannotOpen(fileName);
   const std::string path = Cp1252ToUtf8(fileName);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "classlib/core/CodePage.h"
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/FileReading.h"
 #include "tests/support/ScratchDirectory.h"
@@ -51,6 +52,16 @@ TEST_F(FileReading, RefusesWhatIsNotAnExistingRegularFile) {
   ExpectCannotOpen("/dev/zero");
   std::filesystem::create_symlink(dir.Path() / "nowhere", dir.Path() / "dangling");
   ExpectCannotOpen((dir.Path() / "dangling").string());
+}
+
+// "?" is what the code page puts for a character it lacks, so a name holding one may not be
+// the name typed: a name in another script must not open a file that is called "????".
+TEST_F(FileReading, RefusesANameHoldingAQuestionMark) {
+  dir.Write("????", "1 2 3");
+  const auto typed = Utf8ToCp1252((dir.Path() / "\u0444\u0430\u0439\u043B").string());
+  ASSERT_TRUE(typed);
+  ExpectCannotOpen(*typed);
+  ExpectCannotOpen((dir.Path() / "????").string());
 }
 
 TEST_F(FileReading, RefusesAPipeWithoutWaitingForAWriter) {

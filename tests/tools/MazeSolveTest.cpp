@@ -75,6 +75,7 @@ TEST_F(MazeSolve, AnswersHostileNamesWithTheFileError) {
   ASSERT_EQ(::mkfifo((at / "fifo").c_str(), 0600), 0);
   std::filesystem::create_symlink(at / "nowhere", at / "dangling");
   dir.Write("caf\xE9.txt", "0 0 0 0");  // a name on disk that is no UTF-8
+  dir.Write("????", "0 0 0 0");         // what a name in another script becomes in the code page
   const std::string busy = dir.Write("busy.txt", "0 0 0 0");
   std::ofstream writer(busy, std::ios::app);  // held open for writing while maze-solve runs
 
@@ -89,6 +90,8 @@ TEST_F(MazeSolve, AnswersHostileNamesWithTheFileError) {
       {(at / std::string(300, 'a')).string(), ""},
       {(at / "caf\xE9.txt").string(), "Cannot open file " + (at / "caf\u00E9.txt").string() + "."},
       {busy, ""},
+      {(at / "\u0444\u0430\u0439\u043B").string(),
+       "Cannot open file " + (at / "????").string() + "."},
   };
   for (const auto& [name, line] : namesAndLines) {
     const std::string shown = line.empty() ? "Cannot open file " + name + "." : line;
