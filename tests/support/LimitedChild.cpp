@@ -35,10 +35,8 @@ std::string ReadAll(int fd) {
 
 [[noreturn]] void RunChild(int out, std::size_t headroom,
                            const std::function<std::string()>& work) {
-  const rlim_t limit = AddressSpaceInUse() + headroom;
-  const rlimit addressSpace{limit, limit};
   std::string result;
-  if (::setrlimit(RLIMIT_AS, &addressSpace) != 0) {
+  if (!LimitAddressSpaceGrowth(headroom)) {
     result = "cannot limit the address space";
   } else {
     try {
@@ -52,6 +50,12 @@ std::string ReadAll(int fd) {
 }
 
 }  // namespace
+
+bool LimitAddressSpaceGrowth(std::size_t headroom) {
+  const rlim_t limit = AddressSpaceInUse() + headroom;
+  const rlimit addressSpace{limit, limit};
+  return ::setrlimit(RLIMIT_AS, &addressSpace) == 0;
+}
 
 std::string RunInLimitedChild(std::size_t headroom, const std::function<std::string()>& work) {
   int ends[2];

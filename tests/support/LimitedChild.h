@@ -9,6 +9,10 @@
 // else. Gives the text that `work` returned, or a note of how the child died.
 std::string RunInLimitedChild(std::size_t headroom, const std::function<std::string()>& work);
 
+// Lets this process's address space grow at most `headroom` bytes beyond what it holds now;
+// false when the limit cannot be set.
+bool LimitAddressSpaceGrowth(std::size_t headroom);
+
 // Whether this build runs under AddressSanitizer, whose terabytes of reserved shadow memory
 // no address-space limit leaves room for.
 bool UnderAddressSanitizer();

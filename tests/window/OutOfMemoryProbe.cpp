@@ -1,36 +1,14 @@
 // Runs the main window with little memory to spare, as a child of the window tests, and prints
 // what each press showed:  out-of-memory-probe LARGE_FILE SMALL_MAZE
 
-#include <sys/resource.h>
-
 #include <QApplication>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "Unit1.h"
+#include "tests/support/LimitedChild.h"
 
 namespace {
-
-// The program's address space now, in bytes.
-rlim_t AddressSpaceInUse() {
-  std::ifstream status("/proc/self/status");
-  std::string field;
-  rlim_t kilobytes = 0;
-  while (status >> field) {
-    if (field == "VmSize:") {
-      status >> kilobytes;
-      break;
-    }
-  }
-  return kilobytes * 1024;
-}
-
-void LeaveRoomFor(rlim_t bytes) {
-  const rlim_t limit = AddressSpaceInUse() + bytes;
-  const rlimit lowered{limit, limit};
-  if (setrlimit(RLIMIT_AS, &lowered) != 0) std::perror("setrlimit");
-}
 
 // A memo's text with its line breaks written out, on one line.
 std::string Shown(const TMemo& memo) {
@@ -67,7 +45,7 @@ int main(int argc, char* argv[]) {
   const std::string largeFile = argv[1];
   const std::string smallMaze = argv[2];
 
-  LeaveRoomFor(std::size_t{48} << 20);
+  if (!LimitAddressSpaceGrowth(std::size_t{48} << 20)) return 2;
 
   Form1->Edit1->SetText(largeFile);
   Form1->Button1->Click();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/LimitedChild.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchDirectory.h"
 
@@ -13,9 +14,7 @@ namespace {
 // it cannot hold and the maze command a grid it cannot allocate. Each shows its error, leaves
 // the boxes as a failed press leaves them, and the next press works.
 TEST(OutOfMemory, IsShownInTheErrorBoxAndTheWindowGoesOn) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address checker reserves more address space than any limit leaves";
-#endif
+  if (UnderAddressSanitizer()) GTEST_SKIP() << "the address checker reserves more address space";
   const ScratchDirectory dir;
   const std::string largeFile = (dir.Path() / "large.txt").string();
   const int fd = ::open(largeFile.c_str(), O_CREAT | O_WRONLY, 0600);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "tests/support/LimitedChild.h"
 
 namespace {
 
@@ -50,10 +51,9 @@ TEST_F(MainWindow, AThousandPressesOfEachButtonLeaveMemoryFlat) {
   EXPECT_EQ(Form1->Memo2->Text(), "000");
   EXPECT_EQ(Form1->Memo3->Text(), "");
   EXPECT_EQ(Form1->Memo4->Text(), "top=-1\r\n\r\n");
-#if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(grown, 2048) << "resident memory grew by " << grown << " KB";
-#endif
-  (void)grown;
+  if (!UnderAddressSanitizer()) {
+    EXPECT_LT(grown, 2048) << "resident memory grew by " << grown << " KB";
+  }
 }
 
 }  // namespace
