@@ -53,8 +53,6 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) noexcept {
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) noexcept {
-  // Maze files hold millions of one-digit items: those need none of the rule's other steps.
-  if (text.size() == 1 && IsDecimalDigit(text[0])) return text[0] - '0';
   const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return std::nullopt;
   text.remove_prefix(start);
