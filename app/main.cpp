@@ -1,6 +1,7 @@
 // The program's entry point: opens the display, then hands over to the start-up routine.
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <cstdlib>
 #include <iostream>
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
   const QtMessageHandler previous = qInstallMessageHandler(ExitWhenTheDisplayFails);
   QApplication qt(qtArgc, argv);
   qInstallMessageHandler(previous);
+  // Desktops match the window to its desktop entry, and so to its name and icon, by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(MAZE_APP_ID));
 
   TApplication Application(SW_SHOWNORMAL);
   return StartUp(Application);

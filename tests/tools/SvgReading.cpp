@@ -6,13 +6,25 @@
 
 #include "tests/support/ProgramRun.h"
 
+namespace {
+
+// Appends rather than prepending a literal to a temporary: GCC 12 at -O3 warns falsely
+// (-Wrestrict) about `"literal" + std::string(...)`.
+std::string Concatenated(std::string_view first, std::string_view second, std::string_view third) {
+  std::string text;
+  text.reserve(first.size() + second.size() + third.size());
+  return text.append(first).append(second).append(third);
+}
+
+}  // namespace
+
 std::optional<std::string> AttributeOf(std::string_view svg, std::string_view id,
                                        std::string_view attribute) {
-  const std::size_t idAt = svg.find("id=\"" + std::string(id) + "\"");
+  const std::size_t idAt = svg.find(Concatenated("id=\"", id, "\""));
   if (idAt == std::string_view::npos) return std::nullopt;
   const std::size_t start = svg.rfind('<', idAt);
   const std::string_view element = svg.substr(start, svg.find('>', idAt) - start);
-  const std::string key = " " + std::string(attribute) + "=\"";
+  const std::string key = Concatenated(" ", attribute, "=\"");
   const std::size_t keyAt = element.find(key);
   if (keyAt == std::string_view::npos) return std::nullopt;
   const std::size_t valueAt = keyAt + key.size();
