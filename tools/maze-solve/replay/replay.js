@@ -367,19 +367,28 @@
     return index + ':' + Math.floor(c / cols) + ',' + (c % cols) + ',' + trailDir[index] + '\n\n';
   }
 
+  // A browser cuts a box taller than some millions of pixels short, and a big maze's trail
+  // would be taller: past this height, a pixel scrolled stands for more than a pixel of entries.
+  const ROOM_LIMIT = 1e6;
+
   function showStack() {
     stackTop.textContent = 'top=' + (depth - 1);
     const entryHeight = 2 * lineHeight;
-    stackRoom.style.height = depth * entryHeight + 'px';
+    const fullHeight = depth * entryHeight;
+    const roomHeight = Math.min(fullHeight, ROOM_LIMIT);
+    stackRoom.style.height = Math.round(roomHeight) + 'px';
     if (followTop) stackScroll.scrollTop = stackScroll.scrollHeight;
-    const first = Math.max(0, Math.floor(stackScroll.scrollTop / entryHeight) - 4);
-    const end = Math.min(depth,
-                         Math.ceil((stackScroll.scrollTop + stackScroll.clientHeight) / entryHeight) + 4);
+    const view = stackScroll.clientHeight;
+    const scrolled = stackScroll.scrollTop;
+    // Where the view begins in the full list of entries.
+    const along = roomHeight > view ? scrolled / (roomHeight - view) * (fullHeight - view) : 0;
+    const first = Math.max(0, Math.floor(along / entryHeight) - 4);
+    const end = Math.min(depth, Math.ceil((along + view) / entryHeight) + 4);
     let text = '';
     for (let i = first; i < end; ++i) text += entryText(i);
     stackLines.textContent = text;
     stackLines.dataset.first = String(first);
-    stackLines.style.transform = 'translateY(' + first * entryHeight + 'px)';
+    stackLines.style.transform = 'translateY(' + (scrolled + first * entryHeight - along) + 'px)';
   }
 
   stackScroll.addEventListener('scroll', () => {
@@ -396,6 +405,7 @@
   const playIcon = $('play-icon');
   const outcome = $('outcome');
   let playing = false;
+  let playFrame = 0; // the frame request of the playing loop
   let lastFrame = null;
   let stepsDue = 0;
 
@@ -426,6 +436,7 @@
   }
 
   function setPlaying(on) {
+    cancelAnimationFrame(playFrame);
     playing = on && stepCount > 0;
     playIcon.setAttribute('d', playing ? 'M3 2h4v12H3zM9 2h4v12H9z' : 'M4 2v12l10-6z');
     playButton.setAttribute('aria-label', playing ? 'Pause' : 'Play');
@@ -433,12 +444,11 @@
       if (step === stepCount) moveTo(0);
       lastFrame = null;
       stepsDue = 0;
-      requestAnimationFrame(play);
+      playFrame = requestAnimationFrame(play);
     }
   }
 
   function play(time) {
-    if (!playing) return;
     const seconds = lastFrame === null ? 0 : Math.min(time - lastFrame, 250) / 1000;
     lastFrame = time;
     stepsDue += seconds * stepsPerSecond();
@@ -448,7 +458,7 @@
     if (step >= stepCount) {
       setPlaying(false);
     } else {
-      requestAnimationFrame(play);
+      playFrame = requestAnimationFrame(play);
     }
   }
 
