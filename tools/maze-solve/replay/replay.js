@@ -519,6 +519,13 @@
     document.body.classList.add('damaged');
   }
   reset();
+  // Short runs forward and back while the page opens, so that the browser has compiled the
+  // stepping loops well before the first long seek, which would otherwise run them slowly.
+  for (let i = 0; i < 8; ++i) {
+    moveTo(Math.min(stepCount, 20000));
+    moveTo(Math.min(stepCount, 10000));
+  }
+  moveTo(0);
   measureLines();
   if (!fault) {
     new ResizeObserver(() => {
