@@ -36,6 +36,29 @@ struct WayOut {
   std::vector<PathEntry> trail;
 };
 
+// Whoever watches the search is told each of its steps as it makes it. The search begins on
+// the start cell with an empty trail, the start cell's entry taken off it.
+class SearchObserver {
+ public:
+  virtual ~SearchObserver() = default;
+
+  // From (row, col) the search entered the neighbour in direction `dir` and marked it; the cell
+  // it left is now the top of the trail, to be tried again from `dir` + 1.
+  virtual void Entered(std::int32_t row, std::int32_t col, std::int32_t dir) = 0;
+
+  // The cell the search stood on had no direction left: it took `entry` off the trail and goes
+  // on from that cell and direction.
+  virtual void CameBack(const PathEntry& entry) = 0;
+
+  // From (row, col), by direction `dir`, the search reached the exit.
+  virtual void ReachedExit(std::int32_t row, std::int32_t col, std::int32_t dir) = 0;
+};
+
 // The same search as FindPath, also giving the trail itself to callers that draw the way.
 std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
                                  std::int32_t cols);
+
+// The same again, telling `observer` every step the search makes; what it raises ends the
+// search. Built apart from the unwatched search, which costs just what it did without it.
+std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
+                                 std::int32_t cols, SearchObserver& observer);

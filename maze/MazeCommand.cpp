@@ -32,7 +32,7 @@ void RefuseNegativeSizes(std::int32_t rows, std::int32_t cols) {
 
 void RunMazeCommand(std::string_view fileName, std::string_view rowsText, std::string_view colsText,
                     TextBox& mazeBox, TextBox& markBox, TextBox& reportBox,
-                    std::optional<SearchedMaze>* searched) {
+                    std::optional<SearchedMaze>* searched, SearchObserver* observer) {
   mazeBox.Clear();
   markBox.Clear();
   std::optional<TStringList> items = ReadMazeItems(fileName);
@@ -47,16 +47,19 @@ void RunMazeCommand(std::string_view fileName, std::string_view rowsText, std::s
   MarkGrid marks(rows, cols);
   FillMarkGrid(marks, markBox);
 
-  if (searched == nullptr) {
+  if (searched == nullptr && observer == nullptr) {
     if (const auto report = FindPath(maze, marks, rows, cols)) reportBox.SetText(*report);
     return;
   }
-  // Only a caller that draws the way pays for a copy of the trail.
-  auto way = FindWayOut(maze, marks, rows, cols);
+  // Only a caller that draws the way or watches the search pays for a copy of the trail.
+  auto way = observer != nullptr ? FindWayOut(maze, marks, rows, cols, *observer)
+                                 : FindWayOut(maze, marks, rows, cols);
   std::optional<std::vector<PathEntry>> trail;
   if (way) {
     reportBox.SetText(way->report);
     trail = std::move(way->trail);
   }
-  searched->emplace(SearchedMaze{std::move(maze), std::move(marks), std::move(trail)});
+  if (searched != nullptr) {
+    searched->emplace(SearchedMaze{std::move(maze), std::move(marks), std::move(trail)});
+  }
 }

@@ -7,6 +7,7 @@
 #include "maze/Grid.h"
 #include "maze/PathStack.h"
 
+class SearchObserver;
 class TextBox;
 
 // The grids as the search left them, and the trail of the way out when there is one (see
@@ -28,7 +29,9 @@ struct SearchedMaze {
 // raise ERangeError; a grid that cannot be held raises std::bad_alloc.
 //
 // A headless caller that draws the maze passes `searched`: the boxes show neither the marks
-// nor the trail, so a run that ends without error hands over its grids and trail there.
+// nor the trail, so a run that ends without error hands over its grids and trail there. An
+// `observer`, when given, is told every step of the search (see FindWayOut).
 void RunMazeCommand(std::string_view fileName, std::string_view rowsText, std::string_view colsText,
                     TextBox& mazeBox, TextBox& markBox, TextBox& reportBox,
-                    std::optional<SearchedMaze>* searched = nullptr);
+                    std::optional<SearchedMaze>* searched = nullptr,
+                    SearchObserver* observer = nullptr);

@@ -246,44 +246,75 @@ TEST_F(MazeSolve, WritesThePictureAloneToStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST_F(MazeSolve, WritesNoPictureWhenTheRunFails) {
-  const std::string picture = (dir.Path() / "never.svg").string();
-  const ProgramRun run = Solve({"--svg", picture, dir.Write("short.txt", "1 1 1 1 0"), "2", "3"});
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.out, "Maze:\n111\n10\n\n");
-  EXPECT_EQ(run.err, "maze-solve: List index out of bounds (5)\n");
-  EXPECT_FALSE(std::filesystem::exists(picture));
+TEST_F(MazeSolve, WritesTheReplayPageBesideTheTextOrAloneToStandardOutput) {
+  const std::string page = (dir.Path() / "way.html").string();
+  const ProgramRun run = Solve({"--replay", page, workedExample, "3", "4"});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.out.find("Path:\ntop=1\n"), std::string::npos) << "the text is printed as usual";
+  const std::string html = Slurp(page);
+  EXPECT_EQ(html.find("<!DOCTYPE html>"), 0u);
+  EXPECT_NE(html.find("content=\"default-src 'none'; script-src 'sha256-"), std::string::npos);
+  EXPECT_NE(html.find("\"title\": \"A way out through 3 cells\""), std::string::npos);
+  EXPECT_NE(html.find("\"steps\": \"23x\""), std::string::npos);
 
-  const ProgramRun toStandardOutput = Solve({"--svg", "-", "missing.txt", "3", "3"});
-  EXPECT_EQ(toStandardOutput.exitStatus, 1);
-  EXPECT_EQ(toStandardOutput.out, "");
-  EXPECT_EQ(toStandardOutput.err, "maze-solve: Cannot open file missing.txt.\n");
+  const ProgramRun alone = Solve({"--replay", "-", workedExample, "3", "4"});
+  EXPECT_EQ(alone.exitStatus, 0);
+  EXPECT_EQ(alone.out, html);
+  EXPECT_EQ(alone.err, "");
 }
 
-TEST_F(MazeSolve, FailsWhenThePictureCannotBeWritten) {
-  for (const std::string& picture :
-       {dir.Path().string(), (dir.Path() / "no-such-folder" / "way.svg").string()}) {
-    const ProgramRun run = Solve({"--svg", picture, workedExample, "3", "4"});
+TEST_F(MazeSolve, WritesNoPictureOrPageWhenTheRunFails) {
+  for (const std::string option : {"--svg", "--replay"}) {
+    const std::string output = (dir.Path() / "never").string();
+    const ProgramRun run = Solve({option, output, dir.Write("short.txt", "1 1 1 1 0"), "2", "3"});
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_NE(run.out.find("Path:\ntop=1\n"), std::string::npos) << "the run itself is shown";
-    EXPECT_EQ(run.err.find("maze-solve: cannot write the picture to " + picture + ": "), 0u)
-        << run.err;
+    EXPECT_EQ(run.out, "Maze:\n111\n10\n\n");
+    EXPECT_EQ(run.err, "maze-solve: List index out of bounds (5)\n");
+    EXPECT_FALSE(std::filesystem::exists(output)) << option;
+
+    const ProgramRun toStandardOutput = Solve({option, "-", "missing.txt", "3", "3"});
+    EXPECT_EQ(toStandardOutput.exitStatus, 1);
+    EXPECT_EQ(toStandardOutput.out, "");
+    EXPECT_EQ(toStandardOutput.err, "maze-solve: Cannot open file missing.txt.\n");
   }
 }
 
-TEST_F(MazeSolve, RefusesAPictureOptionItCannotFollow) {
+TEST_F(MazeSolve, FailsWhenThePictureOrPageCannotBeWritten) {
+  for (const auto& [option, what] : {std::pair<std::string, std::string>{"--svg", "the picture"},
+                                     {"--replay", "the replay page"}}) {
+    for (const std::string& output :
+         {dir.Path().string(), (dir.Path() / "no-such-folder" / "way").string()}) {
+      const ProgramRun run = Solve({option, output, workedExample, "3", "4"});
+      EXPECT_EQ(run.exitStatus, 1);
+      EXPECT_NE(run.out.find("Path:\ntop=1\n"), std::string::npos) << "the run itself is shown";
+      EXPECT_EQ(run.err.find("maze-solve: cannot write " + what + " to " + output + ": "), 0u)
+          << run.err;
+    }
+  }
+}
+
+TEST_F(MazeSolve, RefusesAPictureOrPageOptionItCannotFollow) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{workedExample, "3", "4", "--svg"},
-        {"--json", "--svg", "-", workedExample, "3", "4"}}) {
+        {workedExample, "3", "4", "--replay"},
+        {"--json", "--svg", "-", workedExample, "3", "4"},
+        {"--json", "--replay", "-", workedExample, "3", "4"},
+        {"--svg", "-", "--replay", "-", workedExample, "3", "4"}}) {
     const ProgramRun run = Solve(args);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_NE(run.err.find("usage: maze-solve"), std::string::npos);
   }
   const std::string picture = (dir.Path() / "way.svg").string();
-  const ProgramRun both = Solve({"--json", "--svg", picture, workedExample, "3", "4"});
-  EXPECT_EQ(both.exitStatus, 0);
-  EXPECT_EQ(both.out.find("{\"maze\": "), 0u);
+  const std::string page = (dir.Path() / "way.html").string();
+  const ProgramRun all =
+      Solve({"--json", "--svg", picture, "--replay", page, workedExample, "3", "4"});
+  EXPECT_EQ(all.exitStatus, 0);
+  EXPECT_EQ(all.out.find("{\"maze\": "), 0u);
   EXPECT_TRUE(std::filesystem::exists(picture));
+  EXPECT_TRUE(std::filesystem::exists(page));
+  const ProgramRun pictureOut = Solve({"--svg", "-", "--replay", page, workedExample, "3", "4"});
+  EXPECT_EQ(pictureOut.exitStatus, 0);
+  EXPECT_EQ(pictureOut.out, Slurp(picture));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "CellRunPath.h"
+#include "OutcomeTitle.h"
 #include "PictureLayout.h"
 #include "SvgNumber.h"
 
@@ -48,29 +49,6 @@ std::array<CellRunPath, kCellKinds> CellRuns(const SearchedMaze& searched) {
     }
   }
   return runs;
-}
-
-std::int64_t EnteredCells(const MarkGrid& marks) {
-  std::int64_t entered = 0;
-  for (std::int32_t row = 0; row < marks.Rows(); ++row) {
-    entered += std::count_if(marks[row], marks[row] + marks.Cols(), [](auto m) { return m != 0; });
-  }
-  return entered;
-}
-
-std::string CellCount(std::int64_t count) {
-  std::string text;
-  AppendInteger(text, count);
-  return text + (count == 1 ? " cell" : " cells");
-}
-
-std::string Caption(const SearchedMaze& searched) {
-  if (searched.trail) {
-    // The trail's cells, the last cell and nothing else: the exit lies outside the grid.
-    const auto cells = static_cast<std::int64_t>(searched.trail->size()) + 1;
-    return "A way out through " + CellCount(cells);
-  }
-  return "No way out: the search entered " + CellCount(EnteredCells(searched.marks));
 }
 
 // Appends ` name="value"` for a number.
@@ -208,7 +186,7 @@ void AppendWayAndMarkers(std::string& svg, const Layout& layout, const SearchedM
 }  // namespace
 
 std::string MazePicture(const SearchedMaze& searched) {
-  const std::string caption = Caption(searched);
+  const std::string caption = OutcomeTitle(searched);
   const Layout layout = LayOut(searched.maze.Rows(), searched.maze.Cols(), caption.size());
   std::string svg;
   AppendHeader(svg, layout, caption);

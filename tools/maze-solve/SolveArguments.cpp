@@ -27,10 +27,12 @@ std::variant<SolveRequest, UsageError> ParseSolveArguments(std::span<const char*
       optionsEnded = true;
     } else if (arg == "--json") {
       request.json = true;
-    } else if (arg == "--svg") {
-      if (++i == args.size())
-        return UsageError{"--svg needs a file name, or - for standard output"};
-      request.picture = args[i];  // handed to the file system as given, like any file name here
+    } else if (arg == "--svg" || arg == "--replay") {
+      if (++i == args.size()) {
+        return UsageError{std::string(arg) + " needs a file name, or - for standard output"};
+      }
+      // Handed to the file system as given, like any file name here.
+      (arg == "--svg" ? request.picture : request.replay) = args[i];
     } else if (arg == "--help" || arg == "-h") {
       return UsageError{};
     } else {
@@ -38,8 +40,13 @@ std::variant<SolveRequest, UsageError> ParseSolveArguments(std::span<const char*
     }
   }
   if (texts.size() != 3) return UsageError{"expected FILE ROWS COLS"};
-  if (request.json && request.PictureOnStandardOutput()) {
-    return UsageError{"--json and --svg - cannot both go to standard output"};
+  if (request.PictureOnStandardOutput() && request.ReplayOnStandardOutput()) {
+    return UsageError{"--svg - and --replay - cannot both go to standard output"};
+  }
+  if (request.json && !request.TextOnStandardOutput()) {
+    return UsageError{std::string("--json and ") +
+                      (request.PictureOnStandardOutput() ? "--svg -" : "--replay -") +
+                      " cannot both go to standard output"};
   }
   request.fileName = std::move(texts[0]);
   request.rowsText = std::move(texts[1]);

@@ -17,21 +17,30 @@ struct SolveRequest {
   // Where the picture goes: a file name as given, or "-" for standard output; none for no
   // picture.
   std::optional<std::string> picture = std::nullopt;
+  // Where the replay page goes, in the same way.
+  std::optional<std::string> replay = std::nullopt;
 
   bool PictureOnStandardOutput() const { return picture == "-"; }
+  bool ReplayOnStandardOutput() const { return replay == "-"; }
+  // The text goes to standard output unless the picture or the page takes it.
+  bool TextOnStandardOutput() const {
+    return !PictureOnStandardOutput() && !ReplayOnStandardOutput();
+  }
 };
 
 inline constexpr const char* kSolveUsage =
-    "usage: maze-solve [--json] [--svg PICTURE] FILE ROWS COLS\n"
+    "usage: maze-solve [--json] [--svg PICTURE] [--replay PAGE] FILE ROWS COLS\n"
     "Reads the maze in FILE, a grid of ROWS x COLS integers (0 open, anything else a wall),\n"
     "and searches for a way from (1, 1) to just beyond the bottom-right cell.\n"
     "  --json         print one JSON object with the three texts and the error, if any\n"
     "  --svg PICTURE  also draw the maze, the cells the search entered and the way out as an\n"
     "                 SVG file; none is written when the run fails. With --svg - the picture\n"
     "                 goes to standard output instead of the text, so --json cannot go with it\n"
+    "  --replay PAGE  also write a web page that replays the search step by step, with its\n"
+    "                 trail stack; none is written when the run fails. - as for --svg\n"
     "  --             end of options: what follows is FILE ROWS COLS even if it starts with --\n"
     "Exit status: 0 when the run ended without error (with or without a way out), 1 when it\n"
-    "failed or the picture could not be written, 2 for a wrong command line.\n";
+    "failed or the picture or page could not be written, 2 for a wrong command line.\n";
 
 // Reads the arguments after the program's name. FILE, ROWS and COLS are taken as typed;
 // UTF-8 ones are turned into the code page, anything else is taken byte for byte.

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "SearchRecording.h"
 #include "SolveArguments.h"
 #include "classlib/core/MemoText.h"
 #include "maze/MazeCommand.h"
@@ -20,9 +21,11 @@ struct SolveOutcome {
   MemoText marks;
   MemoText report;
   std::optional<SolveError> error;
-  // The grids and the trail after the search, kept when a picture was asked for and the run
-  // ended without error.
+  // The grids and the trail after the search, kept when a picture or a replay page was asked
+  // for and the run ended without error.
   std::optional<SearchedMaze> searched;
+  // Every step of the search, when a replay page was asked for.
+  SearchRecording recording;
 
   bool HasReport() const { return !report.View().empty(); }
 };

@@ -10,25 +10,39 @@
 #include <variant>
 
 #include "MazePicture.h"
-#include "PictureOutput.h"
+#include "OutputWriting.h"
+#include "ReplayPage.h"
 #include "SolveArguments.h"
 #include "SolveOutcome.h"
 
 namespace {
 
-// Draws the picture when one was asked for and the run ended without error; gives the error
-// line when it could not be drawn or written.
-std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome) {
-  if (!request.picture || !outcome.searched) return std::nullopt;
+// Makes and writes what `target` asks for, when it asks and the run ended without error; gives
+// the error line when it could not be made or written.
+template <typename Make>
+std::optional<std::string> WriteMade(const std::optional<std::string>& target,
+                                     const SolveOutcome& outcome, std::string_view what,
+                                     Make make) {
+  if (!target || !outcome.searched) return std::nullopt;
   try {
-    return WritePicture(MazePicture(*outcome.searched), *request.picture, std::cout);
+    return WriteOutput(make(*outcome.searched), what, *target, std::cout);
   } catch (const std::bad_alloc&) {
-    return "not enough memory to draw the picture";
+    return "not enough memory to make " + std::string(what);
   }
 }
 
+std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome) {
+  return WriteMade(request.picture, outcome, "the picture", MazePicture);
+}
+
+std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome) {
+  return WriteMade(request.replay, outcome, "the replay page", [&](const SearchedMaze& searched) {
+    return ReplayPage(searched, outcome.recording.Steps(), request.fileName);
+  });
+}
+
 void WriteText(const SolveRequest& request, const SolveOutcome& outcome) {
-  if (request.PictureOnStandardOutput()) return;  // standard output carries the picture alone
+  if (!request.TextOnStandardOutput()) return;  // the picture or the page takes it alone
   if (request.json) {
     WriteJson(outcome, std::cout);
   } else {
@@ -53,9 +67,12 @@ int main(int argc, char* argv[]) {
 
   const SolveOutcome outcome = Solve(request);
   const auto pictureError = DrawPicture(request, outcome);
+  const auto replayError = WriteReplay(request, outcome);
   WriteText(request, outcome);
   if (outcome.error) std::cerr << "maze-solve: " << ErrorLine(*outcome.error) << '\n';
-  if (pictureError) std::cerr << "maze-solve: " << *pictureError << '\n';
+  for (const auto& writeError : {pictureError, replayError}) {
+    if (writeError) std::cerr << "maze-solve: " << *writeError << '\n';
+  }
   std::cout.flush();
-  return outcome.error || pictureError ? kToolFailed : kToolDone;
+  return outcome.error || pictureError || replayError ? kToolFailed : kToolDone;
 }

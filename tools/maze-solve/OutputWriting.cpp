@@ -1,4 +1,4 @@
-#include "PictureOutput.h"
+#include "OutputWriting.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,26 +45,26 @@ class OutputFile {
   int fd_;
 };
 
-std::string CannotWrite(const std::string& target, int error) {
-  return "cannot write the picture to " + target + ": " + std::strerror(error);
+std::string CannotWrite(std::string_view what, const std::string& target, int error) {
+  return "cannot write " + std::string(what) + " to " + target + ": " + std::strerror(error);
 }
 
 }  // namespace
 
-std::optional<std::string> WritePicture(std::string_view picture, const std::string& target,
-                                        std::ostream& standardOutput) {
+std::optional<std::string> WriteOutput(std::string_view content, std::string_view what,
+                                       const std::string& target, std::ostream& standardOutput) {
   if (target == "-") {
-    standardOutput.write(picture.data(), static_cast<std::streamsize>(picture.size()));
+    standardOutput.write(content.data(), static_cast<std::streamsize>(content.size()));
     standardOutput.flush();
-    if (!standardOutput) return "cannot write the picture to standard output";
+    if (!standardOutput) return "cannot write " + std::string(what) + " to standard output";
     return std::nullopt;
   }
   OutputFile file(target);
-  if (!file.IsOpen()) return CannotWrite(target, errno);
+  if (!file.IsOpen()) return CannotWrite(what, target, errno);
   const bool regular = file.IsRegularFile();
-  if (file.WriteAll(picture) && file.Close()) return std::nullopt;
+  if (file.WriteAll(content) && file.Close()) return std::nullopt;
   const int error = errno;
   // A half-written file is removed; a device or a pipe is left alone.
   if (regular) ::unlink(target.c_str());
-  return CannotWrite(target, error);
+  return CannotWrite(what, target, error);
 }
