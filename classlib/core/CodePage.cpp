@@ -72,6 +72,20 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
   return c;
 }
 
+// The text's characters, each added to the output by `append`; none when the text is not
+// valid UTF-8.
+template <typename Out, typename Append>
+std::optional<Out> DecodeEachUtf8(std::string_view text, Append append) {
+  Out out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto character = DecodeUtf8(text, pos);
+    if (!character) return std::nullopt;
+    append(out, *character);
+  }
+  return out;
+}
+
 }  // namespace
 
 char16_t Cp1252ToUnicode(unsigned char byte) noexcept {
@@ -115,14 +129,9 @@ std::string Cp1252ToUtf8(std::string_view text) {
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto character = DecodeUtf8(text, pos);
-    if (!character) return std::nullopt;
-    out += static_cast<char>(UnicodeToCp1252(*character).value_or('?'));
-  }
-  return out;
+  return DecodeEachUtf8<std::string>(text, [](std::string& out, char32_t character) {
+    out += static_cast<char>(UnicodeToCp1252(character).value_or('?'));
+  });
 }
 
 std::u16string Cp1252ToUtf16(std::string_view text) {
@@ -133,14 +142,7 @@ std::u16string Cp1252ToUtf16(std::string_view text) {
 }
 
 std::optional<std::u16string> Utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto character = DecodeUtf8(text, pos);
-    if (!character) return std::nullopt;
-    AppendUtf16(out, *character);
-  }
-  return out;
+  return DecodeEachUtf8<std::u16string>(text, AppendUtf16);
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
