@@ -8,28 +8,14 @@
 #include "classlib/core/CodePage.h"
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/FileReading.h"
-#include "tests/support/ScratchDirectory.h"
+#include "tests/core/FileReadingFixture.h"
 
 namespace {
 
-class FileReading : public testing::Test {
- protected:
-  void ExpectCannotOpen(const std::string& name) {
-    try {
-      ReadWholeFile(name);
-      ADD_FAILURE() << "opened " << name;
-    } catch (const EFOpenError& error) {
-      EXPECT_EQ(error.Message(), "Cannot open file " + name);
-    }
-  }
-
-  // The directory's name as code-page text, which is how names reach the library.
-  std::string At(std::string_view name) const {
-    return dir.Path().string() + "\\" + std::string(name);
-  }
-
-  ScratchDirectory dir;
-};
+// Names in the scratch directory, as code-page text, which is how names reach the library.
+std::string At(const ScratchDirectory& dir, std::string_view name) {
+  return dir.Path().string() + "\\" + std::string(name);
+}
 
 // Holds a file open through the system with the given sharing until it goes.
 class OpenFile {
@@ -59,18 +45,19 @@ TEST_F(FileReading, ReadsEveryByte) {
 // 0x80 is the euro sign, which no Latin-1 or UTF-8 reading of the byte would give.
 TEST_F(FileReading, TakesTheNameAsCodePageText) {
   std::ofstream(dir.Path() / L"caf\u00E9 \u20AC.txt", std::ios::binary) << "latte";
-  EXPECT_EQ(ReadWholeFile(At("caf\xE9 \x80.txt")), "latte");
-  EXPECT_EQ(ReadWholeFile(At("CAF\xC9 \x80.TXT")), "latte");  // as the file system compares names
+  EXPECT_EQ(ReadWholeFile(At(dir, "caf\xE9 \x80.txt")), "latte");
+  EXPECT_EQ(ReadWholeFile(At(dir, "CAF\xC9 \x80.TXT")),
+            "latte");  // as the file system compares names
 }
 
 TEST_F(FileReading, RefusesWhatIsNotAFileOnADisk) {
   ExpectCannotOpen("");
-  ExpectCannotOpen(At("missing"));
+  ExpectCannotOpen(At(dir, "missing"));
   ExpectCannotOpen(dir.Path().string());
   ExpectCannotOpen("NUL");
   ExpectCannotOpen("CON");
-  ExpectCannotOpen(At("NUL"));  // a device's name stands for the device in every folder
-  ExpectCannotOpen(At(std::string(300, 'a')));  // longer than the system takes
+  ExpectCannotOpen(At(dir, "NUL"));  // a device's name stands for the device in every folder
+  ExpectCannotOpen(At(dir, std::string(300, 'a')));  // longer than the system takes
 }
 
 // A pipe's other end may never write: reading it could wait for ever.
@@ -89,7 +76,7 @@ TEST_F(FileReading, RefusesANameHoldingAQuestionMark) {
   const auto typed = Utf8ToCp1252(dir.Path().string() + "\\\u0444\u0430\u0439\u043B");
   ASSERT_TRUE(typed);
   ExpectCannotOpen(*typed);
-  ExpectCannotOpen(At("*.txt"));  // a pattern is no name either
+  ExpectCannotOpen(At(dir, "*.txt"));  // a pattern is no name either
 }
 
 // Readers share the file; a writer, however generously it shares, keeps it from being read.
