@@ -18,12 +18,29 @@ void AppendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | c >> 6);
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
     out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
+
+void AppendUtf16(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out += static_cast<char16_t>(c);
+  } else {
+    out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  }
+}
+
+bool IsHighSurrogate(char16_t c) noexcept { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) noexcept { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Decodes one character at `pos`, moving past it; none for a malformed sequence, an overlong
 // form, a surrogate or a value beyond U+10FFFF.
@@ -53,6 +70,20 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
   if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
   pos += length;
   return c;
+}
+
+// The text's characters, each added to the output by `append`; none when the text is not
+// valid UTF-8.
+template <typename Out, typename Append>
+std::optional<Out> DecodeEachUtf8(std::string_view text, Append append) {
+  Out out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto character = DecodeUtf8(text, pos);
+    if (!character) return std::nullopt;
+    append(out, *character);
+  }
+  return out;
 }
 
 }  // namespace
@@ -98,12 +129,33 @@ std::string Cp1252ToUtf8(std::string_view text) {
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+  return DecodeEachUtf8<std::string>(text, [](std::string& out, char32_t character) {
+    out += static_cast<char>(UnicodeToCp1252(character).value_or('?'));
+  });
+}
+
+std::u16string Cp1252ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (const char c : text) out += Cp1252ToUnicode(static_cast<unsigned char>(c));
+  return out;
+}
+
+std::optional<std::u16string> Utf8ToUtf16(std::string_view text) {
+  return DecodeEachUtf8<std::u16string>(text, AppendUtf16);
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto character = DecodeUtf8(text, pos);
-    if (!character) return std::nullopt;
-    out += static_cast<char>(UnicodeToCp1252(*character).value_or('?'));
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    char32_t c = text[pos];
+    if (IsHighSurrogate(text[pos]) && pos + 1 < text.size() && IsLowSurrogate(text[pos + 1])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++pos] - 0xDC00);
+    } else if (IsHighSurrogate(text[pos]) || IsLowSurrogate(text[pos])) {
+      c = 0xFFFD;
+    }
+    AppendUtf8(out, c);
   }
   return out;
 }

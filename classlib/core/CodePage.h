@@ -22,3 +22,13 @@ std::string Cp1252ToUtf8(std::string_view text);
 // UTF-8 text in the code page, a character it cannot hold becoming "?"; none when the text is
 // not valid UTF-8.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
+
+// The forms of Unicode that the Windows API takes and gives: names of files, command lines.
+
+std::u16string Cp1252ToUtf16(std::string_view text);
+
+// None when the text is not valid UTF-8.
+std::optional<std::u16string> Utf8ToUtf16(std::string_view text);
+
+// A surrogate without its partner, which Windows allows in names, becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);

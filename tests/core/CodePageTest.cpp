@@ -40,4 +40,13 @@ TEST(CodePage, TextThatIsNotUtf8IsRefused) {
   }
 }
 
+TEST(CodePage, ConvertsToAndFromUtf16) {
+  EXPECT_EQ(Cp1252ToUtf16("caf\xE9 \x80\x81"), u"caf\u00E9 \u20AC\u0081");
+  EXPECT_EQ(Utf8ToUtf16("a\u00E9\u20AC\U0001F600"), u"a\u00E9\u20AC\U0001F600");
+  EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), std::nullopt);
+  EXPECT_EQ(Utf16ToUtf8(u"a\u00E9\u20AC\U0001F600"), "a\u00E9\u20AC\U0001F600");
+  const std::u16string loneSurrogates = {u'a', 0xD800, u'b', 0xDC00};
+  EXPECT_EQ(Utf16ToUtf8(loneSurrogates), "a\uFFFDb\uFFFD");
+}
+
 }  // namespace

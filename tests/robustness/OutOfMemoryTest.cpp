@@ -22,9 +22,8 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 class OutOfMemory : public testing::Test {
  protected:
   void SetUp() override {
-    if (UnderAddressSanitizer()) {
-      GTEST_SKIP() << "AddressSanitizer reserves terabytes of shadow memory, so no address-space "
-                      "limit can be set under it";
+    if (const std::string why = WhyAddressSpaceCannotBeLimited(); !why.empty()) {
+      GTEST_SKIP() << why;
     }
   }
 

@@ -13,6 +13,9 @@ std::string RunInLimitedChild(std::size_t headroom, const std::function<std::str
 // false when the limit cannot be set.
 bool LimitAddressSpaceGrowth(std::size_t headroom);
 
+// Why a child's address space cannot be limited in this build, or nothing when it can.
+std::string WhyAddressSpaceCannotBeLimited();
+
 // Whether this build runs under AddressSanitizer, whose terabytes of reserved shadow memory
 // no address-space limit leaves room for.
 bool UnderAddressSanitizer();

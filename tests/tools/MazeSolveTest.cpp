@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,21 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ProgramRun.h"
-#include "tests/support/ScratchDirectory.h"
+#include "tests/tools/MazeSolveFixture.h"
 #include "tests/tools/SvgReading.h"
 
 namespace {
-
-class MazeSolve : public testing::Test {
- protected:
-  ProgramRun Solve(const std::vector<std::string>& args) {
-    return RunProgram(MAZE_SOLVE_PROGRAM, args);
-  }
-
-  ScratchDirectory dir;
-  const std::string workedExample = dir.Write("maze.txt", "1 1 1 1\n1 0 0 1\n1 1 0 0\n");
-};
 
 TEST_F(MazeSolve, PrintsTheBoxesAsJson) {
   const ProgramRun run = Solve({"--json", workedExample, "3", "4"});
@@ -66,42 +54,6 @@ TEST_F(MazeSolve, ReportsAGridThatCannotBeHeldAsTheWindowWould) {
                            "\"External exception EEFFACE\"}"),
               std::string::npos)
         << run.out;
-  }
-}
-
-// Whatever the name points at, the answer is the file error, at once.
-TEST_F(MazeSolve, AnswersHostileNamesWithTheFileError) {
-  const std::filesystem::path& at = dir.Path();
-  ASSERT_EQ(::mkfifo((at / "fifo").c_str(), 0600), 0);
-  std::filesystem::create_symlink(at / "nowhere", at / "dangling");
-  dir.Write("caf\xE9.txt", "0 0 0 0");  // a name on disk that is no UTF-8
-  dir.Write("????", "0 0 0 0");         // what a name in another script becomes in the code page
-  const std::string busy = dir.Write("busy.txt", "0 0 0 0");
-  std::ofstream writer(busy, std::ios::app);  // held open for writing while maze-solve runs
-
-  const std::vector<std::pair<std::string, std::string>> namesAndLines = {
-      {"", "Cannot open file "},
-      {(at / "missing").string(), ""},
-      {at.string(), ""},
-      {(at / "fifo").string(), ""},
-      {"/dev/zero", ""},
-      {(at / "dangling").string(), ""},
-      {"/proc/self/mem", ""},
-      {(at / std::string(300, 'a')).string(), ""},
-      {(at / "caf\xE9.txt").string(), "Cannot open file " + (at / "caf\u00E9.txt").string() + "."},
-      {busy, ""},
-      {(at / "\u0444\u0430\u0439\u043B").string(),
-       "Cannot open file " + (at / "????").string() + "."},
-  };
-  for (const auto& [name, line] : namesAndLines) {
-    const std::string shown = line.empty() ? "Cannot open file " + name + "." : line;
-    const ProgramRun run = Solve({name, "3", "3"});
-    EXPECT_EQ(run.exitStatus, 1) << name;
-    EXPECT_EQ(run.out, "") << name;
-    EXPECT_EQ(run.err, "maze-solve: " + shown + "\n");
-    EXPECT_NE(Solve({"--json", name, "3", "3"}).out.find("{\"class\": \"EFOpenError\""),
-              std::string::npos)
-        << name;
   }
 }
 
@@ -149,17 +101,6 @@ TEST_F(MazeSolve, PrintsHeadedSectionsForPeople) {
             "Path:\ntop=1\n0:1,1,3\n\n1:1,2,4\n\n\n\n");
   const ProgramRun noWay = Solve({dir.Write("walled.txt", "1 1 1 1 0 1 1 1 1"), "3", "3"});
   EXPECT_NE(noWay.out.find("No way out was found.\n"), std::string::npos);
-}
-
-TEST_F(MazeSolve, TakesUtf8ArgumentsIntoTheCodePage) {
-  dir.Write("caf\u00E9.txt", "0 0 0 0");
-  const std::string utf8Name = (dir.Path() / "caf\u00E9.txt").string();
-  EXPECT_EQ(Solve({utf8Name, "2", "2"}).exitStatus, 0);
-
-  const ProgramRun missing = Solve({"--json", "\u00FC\u20AC", "2", "2"});
-  EXPECT_NE(missing.out.find("\"Cannot open file \u00FC\u20AC\""), std::string::npos);
-  const ProgramRun notUtf8 = Solve({"--json", "\xFF", "2", "2"});  // taken byte for byte
-  EXPECT_NE(notUtf8.out.find("\"Cannot open file \u00FF\""), std::string::npos);
 }
 
 TEST_F(MazeSolve, RefusesAWrongCommandLine) {

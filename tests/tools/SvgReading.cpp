@@ -106,6 +106,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> CellsPaintedBy(std::string_vi
 }
 
 std::string XmlProblemsIn(const std::string& file) {
+  if (std::string_view(XMLLINT_PROGRAM).empty()) return "";
   const ProgramRun run = RunProgram(XMLLINT_PROGRAM, {"--noout", file});
   return run.exitStatus == 0 ? run.err : "exit " + std::to_string(run.exitStatus) + ": " + run.err;
 }

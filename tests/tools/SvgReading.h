@@ -27,5 +27,7 @@ std::vector<PathVertex> VerticesOf(std::string_view pathData);
 // paints, the rows being given at their top edge.
 std::vector<std::pair<std::int64_t, std::int64_t>> CellsPaintedBy(std::string_view pathData);
 
-// What xmllint finds wrong with the file as XML: nothing when it is well-formed.
+// What xmllint finds wrong with the file as XML: nothing when it is well-formed. Where the
+// tests run under Wine there is no xmllint for them to start; nothing is found there, and the
+// pictures are instead compared byte for byte with the ones the tests check at home.
 std::string XmlProblemsIn(const std::string& file);

@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <iostream>
 #include <new>
-#include <span>
 #include <variant>
 
 #include "GenArguments.h"
 #include "MazeOutput.h"
 #include "PerfectMaze.h"
 #include "RandomWalls.h"
+#include "ToolArguments.h"
+#include "classlib/core/StandardStreams.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ void Generate(const GenRequest& request, MazeOutput& out) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const auto parsed = ParseGenArguments(std::span<const char* const>(argv + 1, argc - 1));
+  UseBinaryStandardStreams();
+  const ToolArguments arguments(argc, argv);
+  const auto parsed = ParseGenArguments(arguments.View());
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
     return ReportUsage("maze-gen", kGenUsage, *usage);
   }

@@ -1,12 +1,8 @@
 // maze-solve: the maze command without the window, for terminals, scripts and tests.
 
-#include <malloc.h>
-
 #include <iostream>
-#include <limits>
 #include <new>
 #include <optional>
-#include <span>
 #include <variant>
 
 #include "MazePicture.h"
@@ -14,6 +10,9 @@
 #include "ReplayPage.h"
 #include "SolveArguments.h"
 #include "SolveOutcome.h"
+#include "ToolArguments.h"
+#include "classlib/core/MemoryReuse.h"
+#include "classlib/core/StandardStreams.h"
 
 namespace {
 
@@ -53,13 +52,11 @@ void WriteText(const SolveRequest& request, const SolveOutcome& outcome) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Keep every block freed during a run for the next ones: the item list of a big maze is
-  // freed just before the mark grid, the trail and the report are made, and memory handed
-  // back to the system would cost a page fault for every 4 KiB when it is taken again.
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+  KeepFreedMemoryForReuse();
+  UseBinaryStandardStreams();
   std::ios::sync_with_stdio(false);
-  const auto parsed = ParseSolveArguments(std::span<const char* const>(argv + 1, argc - 1));
+  const ToolArguments arguments(argc, argv);
+  const auto parsed = ParseSolveArguments(arguments.View());
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
     return ReportUsage("maze-solve", kSolveUsage, *usage);
   }

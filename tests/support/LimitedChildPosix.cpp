@@ -1,11 +1,11 @@
-#include "LimitedChild.h"
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
+
+#include "LimitedChild.h"
 
 namespace {
 
@@ -74,6 +74,12 @@ std::string RunInLimitedChild(std::size_t headroom, const std::function<std::str
   if (!WIFEXITED(status))
     result += "[child died with signal " + std::to_string(WTERMSIG(status)) + "]";
   return result;
+}
+
+std::string WhyAddressSpaceCannotBeLimited() {
+  if (!UnderAddressSanitizer()) return "";
+  return "AddressSanitizer reserves terabytes of shadow memory, so no address-space limit can "
+         "be set under it";
 }
 
 bool UnderAddressSanitizer() {

@@ -12,23 +12,9 @@
 #include "classlib/core/CodePage.h"
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/FileReading.h"
-#include "tests/support/ScratchDirectory.h"
+#include "tests/core/FileReadingFixture.h"
 
 namespace {
-
-class FileReading : public testing::Test {
- protected:
-  void ExpectCannotOpen(const std::string& name) {
-    try {
-      ReadWholeFile(name);
-      ADD_FAILURE() << "opened " << name;
-    } catch (const EFOpenError& error) {
-      EXPECT_EQ(error.Message(), "Cannot open file " + name);
-    }
-  }
-
-  ScratchDirectory dir;
-};
 
 TEST_F(FileReading, ReadsEveryByte) {
   const std::string content("a\r\nb\0c\xFF", 7);

@@ -1,5 +1,3 @@
-#include "ProgramRun.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "ProgramRun.h"
 #include "ScratchDirectory.h"
 
 extern char** environ;

@@ -1,5 +1,3 @@
-#include "FileReading.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +6,8 @@
 #include <utility>
 
 #include "CodePage.h"
-#include "Exceptions.h"
+#include "FileNameRule.h"
+#include "FileReading.h"
 
 namespace {
 
@@ -30,10 +29,6 @@ class FileDescriptor {
   int fd_;
 };
 
-[[noreturn]] void RaiseCannotOpen(std::string_view fileName) {
-  throw EFOpenError("Cannot open file " + std::string(fileName));
-}
-
 // A read lease is granted only while no one has the file open for writing, which is how this
 // platform tells that another program is writing it. The lease is given back at once: it is a
 // question, not a lock. Where leases are not offered (another owner's file, some file
@@ -44,14 +39,6 @@ bool AnotherProgramIsWriting(int fd) {
     return false;
   }
   return errno == EAGAIN;
-}
-
-// A name that can name no file: an empty one, one cut short by a NUL, or one holding "?",
-// which is what the code page puts for a character it lacks. Such a name may not be the one
-// that was typed, and opening it could open another file.
-bool NamesNoFile(std::string_view fileName) noexcept {
-  return fileName.empty() ||
-         fileName.find_first_of(std::string_view("\0?", 2)) != std::string_view::npos;
 }
 
 FileDescriptor OpenForReading(std::string_view fileName, struct stat& status) {

@@ -1,0 +1,4 @@
+#include "StandardStreams.h"
+
+// Here a stream carries bytes as they are.
+void UseBinaryStandardStreams() noexcept {}

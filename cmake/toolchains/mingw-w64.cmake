@@ -1,0 +1,19 @@
+# What both mingw-w64 toolchains share; MAZE_MINGW_TRIPLET names the target.
+set(CMAKE_SYSTEM_NAME Windows)
+if(MAZE_MINGW_TRIPLET MATCHES "^x86_64")
+  set(CMAKE_SYSTEM_PROCESSOR AMD64)
+else()
+  set(CMAKE_SYSTEM_PROCESSOR X86)
+endif()
+
+# The posix thread model, whose C++ library has std::thread and std::mutex; the win32 one of
+# GCC 12 lacks them.
+set(CMAKE_C_COMPILER ${MAZE_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${MAZE_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${MAZE_MINGW_TRIPLET}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MAZE_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
