@@ -10,8 +10,11 @@ void ShowModalErrorBox(const ErrorBox& box) {
   const QPointer<QWidget> activeWindow = QApplication::activeWindow();
   const QPointer<QWidget> focused = QApplication::focusWidget();
 
-  QMessageBox message(QMessageBox::Critical, ToQString(box.title), ToQString(box.text),
+  QMessageBox message(QMessageBox::Critical, ToWindowTitle(box.title), ToQString(box.text),
                       QMessageBox::Ok, activeWindow);
+  // The message may hold anything a user typed or a file held: it is shown as it stands,
+  // never read as markup.
+  message.setTextFormat(Qt::PlainText);
   message.setWindowModality(Qt::ApplicationModal);
   message.exec();
 

@@ -43,6 +43,10 @@ QString ToQString(std::string_view text) {
   return converted;
 }
 
+QString ToWindowTitle(std::string_view text) {
+  return ToQString(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 std::string FromQString(const QString& text) { return InCodePage(text, false); }
 
 QString ToDisplayedText(std::string_view text) {

@@ -8,6 +8,10 @@
 
 QString ToQString(std::string_view text);
 
+// A window title that shows as it stands: Qt would otherwise take "[*]" for the mark of a
+// modified document and leave it out.
+QString ToWindowTitle(std::string_view text);
+
 // A character the code page cannot hold becomes "?".
 std::string FromQString(const QString& text);
 
