@@ -6,15 +6,15 @@
 #include "classlib/forms/QtText.h"
 #include "classlib/forms/TApplication.h"
 
-TMemo::TMemo(TForm& owner, const Bounds& bounds, std::string_view line)
-    : owner_(owner), text_(std::string(line) + "\r\n") {
+TMemo::TMemo(TForm& owner, const ControlDesign& design)
+    : owner_(owner), text_(std::string(design.text) + "\r\n") {
   widget_.setLineWrapMode(QPlainTextEdit::WidgetWidth);
   widget_.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   widget_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   widget_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   widget_.setTabChangesFocus(true);
   widget_.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  owner.Place(widget_, bounds);
+  owner.Place(widget_, design);
   ShowText();
 
   text_.SetOnChange([this] {

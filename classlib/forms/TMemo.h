@@ -15,7 +15,8 @@
 // large text many times does not redraw it each time.
 class TMemo : public TObject {
  public:
-  TMemo(TForm& owner, const Bounds& bounds, std::string_view line);
+  // Its text is the design text as one line, with a line break after it.
+  TMemo(TForm& owner, const ControlDesign& design);
 
   // The Text property: the whole text as held. Assigning it keeps its line breaks as they are;
   // nothing happens when it is the same.
