@@ -15,9 +15,5 @@ QString ToWindowTitle(std::string_view text);
 // A character the code page cannot hold becomes "?".
 std::string FromQString(const QString& text);
 
-// A memo's text as its widget shows it: every line break, a CR LF pair or a lone CR or LF,
-// becomes one break in the widget, a paragraph or a line separator.
-QString ToDisplayedText(std::string_view text);
-
 // What the user typed into a memo's widget, its paragraph and line breaks as CR LF pairs.
 std::string FromDisplayedText(const QString& text);
