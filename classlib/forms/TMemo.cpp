@@ -24,9 +24,9 @@ QString ToQString(std::u16string_view units) {
                  static_cast<qsizetype>(units.size()));
 }
 
-// The widget's document copies the text it is handed into a buffer that grows to as much as
-// twice its size; a megabyte covers the paragraphs' own records.
-std::size_t DocumentMemory(std::size_t units) { return 4 * units + (std::size_t{1} << 20); }
+// What the widget's document takes to keep a text of `units` units, measured: its copy of the
+// text in a buffer grown as it was filled, and its paragraphs' records.
+std::size_t DocumentMemory(std::size_t units) { return units / 2 * 7 + (std::size_t{1} << 20); }
 
 // Makes sure that `bytes` of memory are there before anything is changed: the widget cannot be
 // trusted to come through a failed allocation in one piece.

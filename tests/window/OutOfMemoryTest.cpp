@@ -23,7 +23,7 @@ TEST(OutOfMemory, IsShownInTheErrorBoxAndTheWindowGoesOn) {
   ::close(fd);
   const std::string maze = dir.Write("maze.txt", "1 1 1 1\n1 0 0 1\n1 1 0 0\n");
 
-  const ProgramRun run = RunProgram(OUT_OF_MEMORY_PROBE, {largeFile, maze});
+  const ProgramRun run = RunProgram(OUT_OF_MEMORY_PROBE, {"press", largeFile, maze});
   EXPECT_EQ(run.exitStatus, 0) << run.err;
   EXPECT_EQ(run.out,
             "box: Out of memory.\n"
@@ -33,6 +33,25 @@ TEST(OutOfMemory, IsShownInTheErrorBoxAndTheWindowGoesOn) {
             "memo3: \n"
             "memo4: Memo4\\r\\n\n"
             "memo4: top=1\\r\\n0:1,1,3\\r\\n\\r\\n1:1,2,4\\r\\n\\r\\n\\r\\n\n");
+}
+
+// A file the viewer can read but whose text the widget has no memory to show: the error box
+// says so, Memo1 keeps the text it held and showed, and it goes on taking texts and typing.
+TEST(OutOfMemory, WhileShowingTheViewersTextLeavesMemo1AsItWas) {
+  if (UnderAddressSanitizer()) GTEST_SKIP() << "the address checker reserves more address space";
+  const ScratchDirectory dir;
+  const std::string line = std::string(99, 'a') + "\r";
+  std::string lines;
+  while (lines.size() < (std::size_t{12} << 20)) lines += line;
+  const std::string file = dir.Write("big.txt", lines);
+  const std::string smallFile = dir.Write("small.txt", "small\r\n");
+
+  const ProgramRun run = RunProgram(OUT_OF_MEMORY_PROBE, {"show", file, smallFile});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "box: Out of memory.\n"
+            "memo1: Memo1\\r\\n | Memo1\\r\\n\n"
+            "memo1: small\\r\\ntyped | small\\r\\ntyped\n");
 }
 
 }  // namespace
