@@ -127,13 +127,31 @@ bool ShownText::EndsSoftly(std::size_t paragraph) const {
 }
 
 void ShownText::Write(std::string_view held, char16_t* out) const {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
-    const Paragraph& paragraph = paragraphs_[i];
-    out = WriteContent(held.substr(pos, paragraph.contentBytes), out);
-    pos += paragraph.contentBytes + paragraph.endBytes;
-    if (i + 1 < paragraphs_.size()) *out++ = kParagraphSeparator;
+  WritePlace place;
+  WriteSome(held, place, out, length_);
+}
+
+std::size_t ShownText::WriteSome(std::string_view held, WritePlace& place, char16_t* out,
+                                 std::size_t room) const {
+  char16_t* const start = out;
+  for (; place.paragraph < paragraphs_.size(); ++place.paragraph) {
+    const Paragraph& paragraph = paragraphs_[place.paragraph];
+    const bool isLast = place.paragraph + 1 == paragraphs_.size();
+    const std::size_t units = paragraph.contentUnits + (isLast ? 0 : 1);
+    if (out != start && static_cast<std::size_t>(out - start) + units > room) break;
+    out = WriteContent(held.substr(place.held, paragraph.contentBytes), out);
+    place.held += paragraph.contentBytes + paragraph.endBytes;
+    if (!isLast) *out++ = kParagraphSeparator;
   }
+  return static_cast<std::size_t>(out - start);
+}
+
+std::size_t ShownText::LongestParagraph() const noexcept {
+  std::size_t longest = 0;
+  for (const Paragraph& paragraph : paragraphs_) {
+    longest = std::max(longest, paragraph.contentUnits);
+  }
+  return longest;
 }
 
 ShownText::Place ShownText::Locate(std::string_view held, std::size_t position) const {

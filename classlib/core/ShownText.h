@@ -48,6 +48,20 @@ class ShownText {
   // `out`, which has room for Length() units.
   void Write(std::string_view held, char16_t* out) const;
 
+  // Where writing the shown text in pieces has got to.
+  struct WritePlace {
+    std::size_t paragraph = 0;
+    std::size_t held = 0;
+  };
+
+  // Writes whole paragraphs from `place` on, as many as fit in `room` units but at least one,
+  // to `out`, and moves `place` past them; gives the units written. All are written once
+  // `place.paragraph` is ParagraphCount(). A room of LongestParagraph() + 1 units takes any
+  // paragraph.
+  std::size_t WriteSome(std::string_view held, WritePlace& place, char16_t* out,
+                        std::size_t room) const;
+  std::size_t LongestParagraph() const noexcept;
+
   // The offset in `held` where the shown position `position` (0 to Length()) stands.
   std::size_t HeldOffset(std::string_view held, std::size_t position) const;
 

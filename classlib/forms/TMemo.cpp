@@ -28,6 +28,11 @@ QString ToQString(std::u16string_view units) {
 // text in a buffer grown as it was filled, and its paragraphs' records.
 std::size_t DocumentMemory(std::size_t units) { return units / 2 * 7 + (std::size_t{1} << 20); }
 
+// The units of the shown text handed to the widget at a time: enough for any paragraph.
+std::size_t PieceUnits(const ShownText& layout) {
+  return std::max<std::size_t>(std::size_t{1} << 16, layout.LongestParagraph() + 1);
+}
+
 // Makes sure that `bytes` of memory are there before anything is changed: the widget cannot be
 // trusted to come through a failed allocation in one piece.
 void RefuseWithoutMemory(std::size_t bytes) {
@@ -72,8 +77,7 @@ TMemo::TMemo(TForm& owner, const ControlDesign& design)
 void TMemo::SetText(std::string text) {
   if (text == text_.View()) return;
   // The shown text has a unit a byte at most, and a soft end for each paragraph's worth.
-  const std::size_t units = text.size() + text.size() / kParagraphUnits + 1;
-  RefuseWithoutMemory(2 * units + DocumentMemory(units));
+  RefuseWithoutMemory(DocumentMemory(text.size() + text.size() / kParagraphUnits + 1));
   text_.Replace(std::move(text));
 }
 
@@ -97,12 +101,9 @@ void TMemo::ShowTextLater() {
 void TMemo::ShowText() {
   correction_.reset();
   ShownText layout;
-  QString units;
   try {
     layout.Layout(text_.View());
-    units = QString(static_cast<qsizetype>(layout.Length()), Qt::Uninitialized);
-    layout.Write(text_.View(), reinterpret_cast<char16_t*>(units.data()));
-    RefuseWithoutMemory(DocumentMemory(layout.Length()));
+    RefuseWithoutMemory(DocumentMemory(layout.Length()) + 2 * PieceUnits(layout));
   } catch (...) {
     // The widget cannot show the held text: the memo lets it go and shows an empty text, so
     // that what it holds and what it shows agree.
@@ -111,13 +112,33 @@ void TMemo::ShowText() {
       text_.Replace({});
     }
     layout.Layout({});
-    const QScopedValueRollback guard(showing_, true);
-    widget_.setPlainText(QString());
-    shown_ = std::move(layout);
+    Show(layout);
     throw;
   }
+  Show(layout);
+}
+
+// Hands the widget the shown text a piece at a time, in one edit that cannot be undone, so
+// that no copy of the whole shown text is made beside the widget's own.
+void TMemo::Show(ShownText& layout) {
   const QScopedValueRollback guard(showing_, true);
-  widget_.setPlainText(units);
+  QTextDocument& document = *widget_.document();
+  document.setUndoRedoEnabled(false);
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
+  const std::size_t room = PieceUnits(layout);
+  QString piece(static_cast<qsizetype>(room), Qt::Uninitialized);
+  for (ShownText::WritePlace place; place.paragraph < layout.ParagraphCount();) {
+    const std::size_t units =
+        layout.WriteSome(text_.View(), place, reinterpret_cast<char16_t*>(piece.data()), room);
+    cursor.insertText(QString::fromRawData(piece.constData(), static_cast<qsizetype>(units)));
+  }
+  cursor.endEditBlock();
+  document.setUndoRedoEnabled(true);
+  document.setModified(false);
+  widget_.moveCursor(QTextCursor::Start);
   shown_ = std::move(layout);
 }
 

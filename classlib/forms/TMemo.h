@@ -60,6 +60,7 @@ class TMemo : public TObject {
 
   void ShowTextLater();
   void ShowText();
+  void Show(ShownText& layout);
   void TakeEdit(int position, int removed, int added);
   void Correct();
   void TakeWholeWidgetText();
