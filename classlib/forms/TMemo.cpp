@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -123,11 +124,15 @@ void TMemo::ShowText() {
 void TMemo::Show(ShownText& layout) {
   const QScopedValueRollback guard(showing_, true);
   QTextDocument& document = *widget_.document();
+  // Cleared rather than deleted, so that the old text's buffer goes instead of being copied,
+  // and quietly: what the widget is told of is the new text in one change.
+  {
+    const QSignalBlocker quiet(&document);
+    document.clear();
+  }
   document.setUndoRedoEnabled(false);
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.removeSelectedText();
   const std::size_t room = PieceUnits(layout);
   QString piece(static_cast<qsizetype>(room), Qt::Uninitialized);
   for (ShownText::WritePlace place; place.paragraph < layout.ParagraphCount();) {
