@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "CloseRequestWatch.h"
 #include "QtText.h"
 
 void ShowModalErrorBox(const ErrorBox& box) {
@@ -16,8 +17,14 @@ void ShowModalErrorBox(const ErrorBox& box) {
   // never read as markup.
   message.setTextFormat(Qt::PlainText);
   message.setWindowModality(Qt::ApplicationModal);
+  const CloseRequestWatch closeRequests(message);
   message.exec();
 
+  // A window the user asked to close while the box was up closes now that it is gone.
+  if (QWidget* const toClose = closeRequests.Requested()) {
+    toClose->close();
+    return;
+  }
   if (activeWindow) activeWindow->activateWindow();
   if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
