@@ -129,13 +129,18 @@ void BM_ViewOneLineFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewOneLineFile)->Unit(benchmark::kSecond)->UseRealTime();
 
+// Shows the file in Memo1 and gives its widget.
+QPlainTextEdit& ViewInMemo1(const std::string& file) {
+  Form1->Edit1->SetText(file);
+  Form1->Button1->Click();
+  ShowResults();
+  return Form1->Memo1->Widget();
+}
+
 // Clicking into a memo that shows a 10 MB line, then scrolling a page down in it.
 void BM_ClickAndScrollInOneLine(benchmark::State& state) {
   const Window window(state);
-  Form1->Edit1->SetText(OneLineFile());
-  Form1->Button1->Click();
-  ShowResults();
-  QPlainTextEdit& widget = Form1->Memo1->Widget();
+  QPlainTextEdit& widget = ViewInMemo1(OneLineFile());
   for (auto _ : state) {
     QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
     QTest::keyClick(&widget, Qt::Key_PageDown);
@@ -147,10 +152,7 @@ BENCHMARK(BM_ClickAndScrollInOneLine)->Unit(benchmark::kMillisecond)->UseRealTim
 // A keystroke at the start of a memo holding 20 MB, where the most of its text moves.
 void BM_TypeIntoLargeMemo(benchmark::State& state) {
   const Window window(state);
-  Form1->Edit1->SetText(TypingFile());
-  Form1->Button1->Click();
-  ShowResults();
-  QPlainTextEdit& widget = Form1->Memo1->Widget();
+  QPlainTextEdit& widget = ViewInMemo1(TypingFile());
   widget.setFocus();
   widget.moveCursor(QTextCursor::Start);
   for (auto _ : state) {
