@@ -9,7 +9,8 @@
 #include "classlib/core/LargePages.h"
 
 int main(int /*argc*/, char* argv[]) {
-  ::write(STDOUT_FILENO, "start\n", 6);  // unbuffered: a restart drops what is buffered
+  // Unbuffered: a restart drops whatever is buffered.
+  if (::write(STDOUT_FILENO, "start\n", 6) != 6) return 1;
   RestartWithLargePages(argv);
   const char* const tunables = std::getenv("GLIBC_TUNABLES");
   std::cout << (tunables != nullptr ? tunables : "(none)") << '\n';
