@@ -1,5 +1,5 @@
 // The window as the user meets it: from a click until the shown window has painted what the
-// command wrote, and from a keystroke or click in a memo until it has painted the result. Runs
+// command wrote, and from a keystroke or click in a memo until the memo has painted the result. Runs
 // on Qt's offscreen platform unless another one is asked for; bench/run also runs it on a
 // virtual X display with the real xcb platform.
 
@@ -78,6 +78,14 @@ void ShowResults() {
   QGuiApplication::sync();
 }
 
+// The memo's widget takes a keystroke or click and paints itself at once, and the display has
+// taken the picture.
+void ShowChange(QPlainTextEdit& widget) {
+  QApplication::processEvents();
+  widget.viewport()->repaint();
+  QGuiApplication::sync();
+}
+
 void Press(benchmark::State& state, TButton& button, TMemo& resetMemo) {
   button.Click();
   ShowResults();
@@ -144,7 +152,7 @@ void BM_ClickAndScrollInOneLine(benchmark::State& state) {
   for (auto _ : state) {
     QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
     QTest::keyClick(&widget, Qt::Key_PageDown);
-    ShowResults();
+    ShowChange(widget);
   }
 }
 BENCHMARK(BM_ClickAndScrollInOneLine)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -157,7 +165,7 @@ void BM_TypeIntoLargeMemo(benchmark::State& state) {
   widget.moveCursor(QTextCursor::Start);
   for (auto _ : state) {
     QTest::keyClick(&widget, Qt::Key_X);
-    ShowResults();
+    ShowChange(widget);
   }
   // The held text must have taken every keystroke.
   const auto typed = static_cast<std::uintmax_t>(state.iterations());
