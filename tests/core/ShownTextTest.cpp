@@ -236,9 +236,9 @@ TEST(ShownText, DeletingASoftEndTakesNoByte) {
 TEST(ShownText, CutsALongPastedLine) {
   EditedMemo memo("ab");
   memo.Type(1, 0, std::u16string(2 * kParagraphUnits, u'p'));
-  EXPECT_EQ(memo.Held(), "a" + std::string(2 * kParagraphUnits, 'p') + "b");
-  EXPECT_EQ(memo.Widget(), u"a" + std::u16string(kParagraphUnits, u'p') + u'\u2029' +
-                               std::u16string(kParagraphUnits, u'p') + u"b");
+  EXPECT_EQ(memo.Held(), std::string("a") + std::string(2 * kParagraphUnits, 'p') + "b");
+  EXPECT_EQ(memo.Widget(), std::u16string(u"a") + std::u16string(kParagraphUnits, u'p') +
+                               u'\u2029' + std::u16string(kParagraphUnits, u'p') + u"b");
   EXPECT_TRUE(memo.Layout().EndsSoftly(0));
 }
 

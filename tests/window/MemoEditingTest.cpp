@@ -77,7 +77,7 @@ TEST_F(MemoEditing, TypingIntoALongLineKeepsItOneLine) {
   Type("b");
   widget.moveCursor(QTextCursor::End);
   Type("c");
-  EXPECT_EQ(memo.Text(), "a" + std::string(kParagraphUnits, 'x') + "b" +
+  EXPECT_EQ(memo.Text(), std::string("a") + std::string(kParagraphUnits, 'x') + "b" +
                              std::string(2 * kParagraphUnits, 'x') + "c");
 }
 
