@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "StartUp.h"
+#include "classlib/core/LargePages.h"
 #include "classlib/forms/TApplication.h"
 
 namespace {
@@ -37,6 +38,7 @@ void ExitWhenTheDisplayFails(QtMsgType type, const QMessageLogContext&, const QS
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  RestartWithLargePages(argv);
   if (!DisplayNamed()) {
     std::cerr << kNoDisplay;
     return EXIT_FAILURE;

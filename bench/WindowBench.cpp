@@ -1,47 +1,98 @@
-// A press of each button as the user sees it: from the click until the memos' widgets show
-// what the command wrote. Runs on Qt's offscreen platform unless another one is asked for.
+// The window as the user meets it: from a click until the shown window has painted what the
+// command wrote, and from a keystroke or click in a memo until the memo has painted the result. Runs
+// on Qt's offscreen platform unless another one is asked for; bench/run also runs it on a
+// virtual X display with the real xcb platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTest>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "BenchMazes.h"
 #include "Unit1.h"
+#include "classlib/core/LargePages.h"
 
 namespace {
 
-// A text file of about 50 MB in lines of a few words, written once.
-const std::string& LargeTextFile() {
-  static const std::string path = [] {
-    const std::string name = std::string(MAZE_BENCH_DATA_DIR) + "/text-50mb.txt";
-    std::ofstream out(name, std::ios::binary);
-    const std::string line = "the search steps in eight directions from the start cell\r\n";
-    for (std::size_t written = 0; written < 50u << 20; written += line.size()) out << line;
-    return name;
-  }();
-  return path;
+std::string DataFile(const std::string& name) {
+  return std::string(MAZE_BENCH_DATA_DIR) + "/" + name;
 }
 
-// The main window as the program makes it, with errors counted as failures of the benchmark.
+// A text file of `bytes` bytes made of `line` repeated, written once.
+const std::string& TextFile(const std::string& name, const std::string& line, std::size_t bytes) {
+  static std::map<std::string, std::string> written;
+  auto [place, isNew] = written.try_emplace(name, DataFile(name));
+  if (isNew) {
+    std::ofstream out(place->second, std::ios::binary);
+    for (std::size_t size = 0; size < bytes; size += line.size()) out << line;
+  }
+  return place->second;
+}
+
+// About 50 MB in lines of a few words.
+const std::string& LargeTextFile() {
+  return TextFile("text-50mb.txt", "the search steps in eight directions from the start cell\r\n",
+                  50u << 20);
+}
+
+// 10 MB in one line without a blank, the hardest line for a widget to wrap.
+const std::string& OneLineFile() { return TextFile("line-10mb.txt", "0123456789", 10u << 20); }
+
+// 20 MB in lines, for typing into.
+const std::string& TypingFile() {
+  return TextFile("text-20mb.txt", "a line of a text that a user types into\r\n", 20u << 20);
+}
+
+// A maze of rows x cols open cells, one line of blank-separated zeros.
+const std::string& OpenMazeFile(std::int64_t cells) {
+  return TextFile("open-" + std::to_string(cells) + ".txt", "0 ",
+                  static_cast<std::size_t>(cells) * 2);
+}
+
+// The main window as the program makes and shows it, with errors counted as failures of the
+// benchmark.
 class Window {
  public:
   explicit Window(benchmark::State& state) {
     application_.SetErrorBoxPresenter(
         [&state](const ErrorBox& box) { state.SkipWithError(box.text.c_str()); });
     application_.CreateForm(Form1);
+    Form1->Show(SW_SHOWNORMAL);
+    QApplication::setActiveWindow(&Form1->Window());
+    if (!QTest::qWaitForWindowExposed(&Form1->Window())) state.SkipWithError("no window");
   }
 
  private:
   TApplication application_;
 };
 
-void Press(TButton& button, TMemo& resetMemo) {
-  button.Click();
-  QApplication::processEvents();  // the widgets catch up once the command is over
-  resetMemo.SetText("reset");     // so that the next press changes every memo again
+// The memos take the texts the command wrote, the window paints itself at once, and the
+// display has taken the picture.
+void ShowResults() {
   QApplication::processEvents();
+  Form1->Window().repaint();
+  QGuiApplication::sync();
+}
+
+// The memo's widget takes a keystroke or click and paints itself at once, and the display has
+// taken the picture.
+void ShowChange(QPlainTextEdit& widget) {
+  QApplication::processEvents();
+  widget.viewport()->repaint();
+  QGuiApplication::sync();
+}
+
+void Press(benchmark::State& state, TButton& button, TMemo& resetMemo) {
+  button.Click();
+  ShowResults();
+  state.PauseTiming();
+  resetMemo.SetText("reset");  // so that the next press changes every memo again
+  ShowResults();
+  state.ResumeTiming();
 }
 
 void BM_MazePress(benchmark::State& state) {
@@ -50,21 +101,84 @@ void BM_MazePress(benchmark::State& state) {
   Form1->Edit1->SetText(MazeFile(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0))));
   Form1->Edit2->SetText(side);
   Form1->Edit3->SetText(side);
-  for (auto _ : state) Press(*Form1->Button2, *Form1->Memo4);
+  for (auto _ : state) Press(state, *Form1->Button2, *Form1->Memo4);
 }
 BENCHMARK(BM_MazePress)->Arg(1000)->Arg(2000)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A million open cells in two long rows, or in two long columns: the time of a press must not
+// depend on the length of the lines.
+void BM_MazeShapePress(benchmark::State& state) {
+  const Window window(state);
+  const std::int64_t rows = state.range(0);
+  const std::int64_t cols = state.range(1);
+  Form1->Edit1->SetText(OpenMazeFile(rows * cols));
+  Form1->Edit2->SetText(std::to_string(rows));
+  Form1->Edit3->SetText(std::to_string(cols));
+  for (auto _ : state) Press(state, *Form1->Button2, *Form1->Memo4);
+}
+BENCHMARK(BM_MazeShapePress)
+    ->Args({2, 500'000})
+    ->Args({500'000, 2})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 void BM_ViewLargeFile(benchmark::State& state) {
   const Window window(state);
   Form1->Edit1->SetText(LargeTextFile());
-  for (auto _ : state) Press(*Form1->Button1, *Form1->Memo1);
+  for (auto _ : state) Press(state, *Form1->Button1, *Form1->Memo1);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * (50 << 20));
 }
 BENCHMARK(BM_ViewLargeFile)->Unit(benchmark::kSecond)->UseRealTime();
 
+void BM_ViewOneLineFile(benchmark::State& state) {
+  const Window window(state);
+  Form1->Edit1->SetText(OneLineFile());
+  for (auto _ : state) Press(state, *Form1->Button1, *Form1->Memo1);
+}
+BENCHMARK(BM_ViewOneLineFile)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Shows the file in Memo1 and gives its widget.
+QPlainTextEdit& ViewInMemo1(const std::string& file) {
+  Form1->Edit1->SetText(file);
+  Form1->Button1->Click();
+  ShowResults();
+  return Form1->Memo1->Widget();
+}
+
+// Clicking into a memo that shows a 10 MB line, then scrolling a page down in it.
+void BM_ClickAndScrollInOneLine(benchmark::State& state) {
+  const Window window(state);
+  QPlainTextEdit& widget = ViewInMemo1(OneLineFile());
+  for (auto _ : state) {
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+    QTest::keyClick(&widget, Qt::Key_PageDown);
+    ShowChange(widget);
+  }
+}
+BENCHMARK(BM_ClickAndScrollInOneLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A keystroke at the start of a memo holding 20 MB, where the most of its text moves.
+void BM_TypeIntoLargeMemo(benchmark::State& state) {
+  const Window window(state);
+  QPlainTextEdit& widget = ViewInMemo1(TypingFile());
+  widget.setFocus();
+  widget.moveCursor(QTextCursor::Start);
+  for (auto _ : state) {
+    QTest::keyClick(&widget, Qt::Key_X);
+    ShowChange(widget);
+  }
+  // The held text must have taken every keystroke.
+  const auto typed = static_cast<std::uintmax_t>(state.iterations());
+  if (Form1->Memo1->Text().size() != std::filesystem::file_size(TypingFile()) + typed) {
+    state.SkipWithError("the memo lost a keystroke");
+  }
+}
+BENCHMARK(BM_TypeIntoLargeMemo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  RestartWithLargePages(argv);  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qt(argc, argv);
   benchmark::Initialize(&argc, argv);

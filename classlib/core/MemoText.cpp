@@ -116,6 +116,12 @@ void MemoText::Replace(std::string text) {
   Store(std::move(text));
 }
 
+void MemoText::Splice(std::size_t offset, std::size_t count, std::string_view bytes) {
+  if (count == 0 && bytes.empty()) return;
+  text_.replace(offset, count, bytes);
+  Changed();
+}
+
 void MemoText::Store(std::string text) {
   text_ = std::move(text);
   Changed();

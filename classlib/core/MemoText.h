@@ -33,9 +33,15 @@ class MemoText final : public TextBox {
   // happens when it is the same.
   void Replace(std::string text);
 
+  // Puts `bytes` in place of the `count` bytes at `offset`, as they stand: an edit the user
+  // made, already fitted to the capacity. The bytes taken out hold whole line breaks, and the
+  // ones put in pair theirs, so text whose breaks were all pairs stays so.
+  void Splice(std::size_t offset, std::size_t count, std::string_view bytes);
+
   // The text without a copy.
   const std::string& View() const noexcept { return text_; }
 
+  std::size_t Capacity() const noexcept { return capacity_; }
   // The longest text the box takes from now on.
   void SetCapacity(std::size_t capacity) noexcept { capacity_ = capacity; }
 

@@ -1,16 +1,9 @@
 #include "QtText.h"
 
 #include "classlib/core/CodePage.h"
+#include "classlib/core/ShownText.h"
 
 namespace {
-
-constexpr char16_t kParagraphSeparator = u'\u2029';
-constexpr char16_t kLineSeparator = u'\u2028';
-
-// A text widget keeps each paragraph as a block of its own, and a report of a million lines
-// makes a million blocks, slow to build. Lines are therefore gathered into paragraphs of about
-// this many characters, joined by line separators, which show as line breaks all the same.
-constexpr qsizetype kParagraphLength = 4096;
 
 bool IsBreak(char16_t unit) {
   return unit == u'\n' || unit == kParagraphSeparator || unit == kLineSeparator;
@@ -43,27 +36,10 @@ QString ToQString(std::string_view text) {
   return converted;
 }
 
-std::string FromQString(const QString& text) { return InCodePage(text, false); }
-
-QString ToDisplayedText(std::string_view text) {
-  QString shown;
-  shown.reserve(static_cast<qsizetype>(text.size()));
-  qsizetype paragraphStart = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (shown.size() - paragraphStart < kParagraphLength) {
-        shown += QChar(kLineSeparator);
-      } else {
-        shown += QChar(u'\n');
-        paragraphStart = shown.size();
-      }
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      shown += QChar(Cp1252ToUnicode(static_cast<unsigned char>(c)));
-    }
-  }
-  return shown;
+QString ToWindowTitle(std::string_view text) {
+  return ToQString(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
+
+std::string FromQString(const QString& text) { return InCodePage(text, false); }
 
 std::string FromDisplayedText(const QString& text) { return InCodePage(text, true); }

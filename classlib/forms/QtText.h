@@ -8,12 +8,12 @@
 
 QString ToQString(std::string_view text);
 
+// A window title that shows as it stands: Qt would otherwise take "[*]" for the mark of a
+// modified document and leave it out.
+QString ToWindowTitle(std::string_view text);
+
 // A character the code page cannot hold becomes "?".
 std::string FromQString(const QString& text);
-
-// A memo's text as its widget shows it: every line break, a CR LF pair or a lone CR or LF,
-// becomes one break in the widget, a paragraph or a line separator.
-QString ToDisplayedText(std::string_view text);
 
 // What the user typed into a memo's widget, its paragraph and line breaks as CR LF pairs.
 std::string FromDisplayedText(const QString& text);

@@ -5,11 +5,11 @@
 #include "classlib/forms/QtText.h"
 #include "classlib/forms/TApplication.h"
 
-TButton::TButton(TForm& owner, const Bounds& bounds, std::string_view caption) {
-  widget_.setText(ToQString(caption));
+TButton::TButton(TForm& owner, const ControlDesign& design) {
+  widget_.setText(ToQString(design.text));
   widget_.setAutoDefault(false);
   widget_.setDefault(false);
-  owner.Place(widget_, bounds);
+  owner.Place(widget_, design);
   QObject::connect(&widget_, &QPushButton::clicked, [this, &owner] {
     owner.Application().HandleEvent([this] {
       if (OnClick) OnClick(this);

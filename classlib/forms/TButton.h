@@ -11,7 +11,7 @@
 // button as the sender. It is neither the window's default button nor its cancel button.
 class TButton : public TObject {
  public:
-  TButton(TForm& owner, const Bounds& bounds, std::string_view caption);
+  TButton(TForm& owner, const ControlDesign& design);
 
   std::function<void(TObject* Sender)> OnClick;
 

@@ -2,9 +2,9 @@
 
 #include "classlib/forms/QtText.h"
 
-TEdit::TEdit(TForm& owner, const Bounds& bounds, std::string_view text) {
-  SetText(text);
-  owner.Place(widget_, bounds);
+TEdit::TEdit(TForm& owner, const ControlDesign& design) {
+  SetText(design.text);
+  owner.Place(widget_, design);
 }
 
 std::string TEdit::Text() const { return FromQString(widget_.text()); }

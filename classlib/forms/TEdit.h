@@ -11,7 +11,7 @@
 // selected, so that typing replaces it.
 class TEdit : public TObject {
  public:
-  TEdit(TForm& owner, const Bounds& bounds, std::string_view text);
+  TEdit(TForm& owner, const ControlDesign& design);
 
   std::string Text() const;
   void SetText(std::string_view text);

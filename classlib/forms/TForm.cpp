@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QPalette>
 
@@ -20,7 +21,7 @@ QFont DesignFont() {
 
 TForm::TForm(TApplication& owner, const FormDesign& design)
     : application_(owner), window_(design.bounds) {
-  window_.setWindowTitle(ToQString(design.caption));
+  window_.setWindowTitle(ToWindowTitle(design.caption));
   window_.setFont(DesignFont());
   window_.setFrameShape(QFrame::NoFrame);
   window_.setFocusPolicy(Qt::NoFocus);
@@ -35,8 +36,11 @@ TForm::TForm(TApplication& owner, const FormDesign& design)
 
 TForm::~TForm() { window_.takeWidget(); }
 
-void TForm::Place(QWidget& control, const Bounds& bounds) {
+void TForm::Place(QWidget& control, const ControlDesign& design) {
+  const Bounds& bounds = design.bounds;
   control.setParent(&canvas_);
+  control.setObjectName(ToQString(design.name));
+  control.setAccessibleName(ToQString(design.name));
   control.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
   const QSize extent = canvas_.minimumSize().expandedTo(
       QSize(bounds.left + bounds.width, bounds.top + bounds.height));
@@ -66,8 +70,21 @@ void TForm::Close() { window_.close(); }
 void TForm::SetOnClose(std::function<void()> onClose) { window_.onClose = std::move(onClose); }
 
 TForm::FormWindow::FormWindow(const Bounds& outerBounds) : outerBounds_(outerBounds) {
+  static const bool accessibleAsFrame = [] {
+    QAccessible::installFactory(AccessibleFrame);
+    return true;
+  }();
+  Q_UNUSED(accessibleAsFrame);
   move(outerBounds.left, outerBounds.top);
   resize(outerBounds.width, outerBounds.height);
+}
+
+// Qt names the role of a program's frame "Window"; left to itself it would call a scroll area
+// a generic client. The accessibility cache owns the interface.
+QAccessibleInterface* TForm::FormWindow::AccessibleFrame(const QString& /*className*/,
+                                                         QObject* object) {
+  auto* const window = dynamic_cast<FormWindow*>(object);
+  return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
 
 bool TForm::FormWindow::event(QEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "classlib/core/TObject.h"
 
+class QAccessibleInterface;
 class TApplication;
 
 // A rectangle in pixels: for a window its outer bounds on the screen, frame included; for a
@@ -24,6 +25,14 @@ struct FormDesign {
   Bounds bounds;
 };
 
+// A control as designed: its name (what screen readers call it), its place in the window's
+// client area, and its first text or caption.
+struct ControlDesign {
+  std::string_view name;
+  Bounds bounds;
+  std::string_view text;
+};
+
 // A window of the program. Its controls keep their designed places when the window is
 // resized; when the client area is smaller than the controls, the window scrolls.
 class TForm : public TObject {
@@ -33,9 +42,9 @@ class TForm : public TObject {
 
   TApplication& Application() const noexcept { return application_; }
 
-  // Puts a control's widget at its place in the client area. The first control placed gets
-  // the focus when the window is first shown.
-  void Place(QWidget& control, const Bounds& bounds);
+  // Puts a control's widget at its place in the client area under its name. The first control
+  // placed gets the focus when the window is first shown.
+  void Place(QWidget& control, const ControlDesign& design);
 
   // Creates the window on the display without showing it.
   void CreateWindowHandle();
@@ -56,6 +65,9 @@ class TForm : public TObject {
    protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    // Screen readers are told that the form's window is the program's frame.
+    static QAccessibleInterface* AccessibleFrame(const QString& className, QObject* object);
 
    private:
     void FitFrame();

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <new>
@@ -100,6 +102,43 @@ TEST_F(MainWindow, SystemErrorBoxHasTheErrorIconOneButtonAndGivesTheFocusBack) {
   EXPECT_EQ(buttons, 1);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1->Window()));
   EXPECT_EQ(QApplication::focusWidget(), &Form1->Edit2->Widget());
+}
+
+// What the system's box showed: its title as the window system got it, and its message as a
+// screen reader reads it from the label, that is as the label renders it.
+struct ShownBox {
+  QString title;
+  QString message;
+};
+
+ShownBox ShowSystemBox(const ErrorBox& box) {
+  ShownBox shown;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown.title = dialog->windowHandle()->title();
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    shown.message = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    dialog->button(QMessageBox::Ok)->click();
+  });
+  ShowModalErrorBox(box);
+  return shown;
+}
+
+// Messages carry what the user typed and what files hold: none of it is markup.
+TEST_F(MainWindow, SystemErrorBoxShowsItsTextAndTitleAsTheyStand) {
+  const std::string longName(5000, 'n');
+  const std::vector<std::string> messages = {
+      "'<b>7</b>' is not a valid integer value.", "Cannot open file <img src=x>.",
+      "Cannot open file <h1>notes</h1>.txt.",     "Cannot open file a &amp; b &lt;c&gt; &&d &#65;.",
+      "Cannot open file " + longName + ".",
+  };
+  for (const std::string& message : messages) {
+    const ShownBox shown = ShowSystemBox({"maze", message});
+    EXPECT_EQ(shown.message.toStdString(), message);
+  }
+  EXPECT_EQ(ShowSystemBox({"<i>maze</i> [*]", "x"}).title.toStdString(), "<i>maze</i> [*]");
 }
 
 class Broken : public TForm {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,14 @@ TEST_P(MainWindowControls, StandAtTheirPlacesWithTheirNames) {
   EXPECT_EQ(widget->font().pixelSize(), 11);
 }
 
+// A screen reader calls each control by its own name.
+TEST_P(MainWindowControls, AreCalledByTheirNamesForScreenReaders) {
+  QAccessibleInterface* const accessible =
+      QAccessible::queryAccessibleInterface(GetParam().widget());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), GetParam().name);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControls, testing::ValuesIn(kControls),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -66,6 +75,14 @@ TEST_F(MainWindow, OpensAtItsDesignedBoundsWithItsCaption) {
   EXPECT_EQ(window.frameGeometry(), QRect(172, 146, 544, 375));
   EXPECT_EQ(window.windowTitle(), "Form1");
   EXPECT_FALSE(window.isMaximized());
+}
+
+// Qt's role for a program's frame is "Window"; screen readers on Linux hear "frame".
+TEST_F(MainWindow, IsAFrameForScreenReaders) {
+  QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(&Form1->Window());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Window);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Form1");
 }
 
 TEST_F(MainWindow, GivesTheFocusToMemo1AndTabsThroughEveryControlInOrder) {

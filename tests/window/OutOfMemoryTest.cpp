@@ -3,12 +3,20 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/LimitedChild.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace {
+
+// What the window printed, run by the probe in a child with little memory to spare.
+std::string ProbeOutput(const std::vector<std::string>& args) {
+  const ProgramRun run = RunProgram(OUT_OF_MEMORY_PROBE, args);
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  return run.out;
+}
 
 // The window run in a child whose address space leaves 48 MB to spare: the viewer meets a file
 // it cannot hold and the maze command a grid it cannot allocate. Each shows its error, leaves
@@ -23,9 +31,7 @@ TEST(OutOfMemory, IsShownInTheErrorBoxAndTheWindowGoesOn) {
   ::close(fd);
   const std::string maze = dir.Write("maze.txt", "1 1 1 1\n1 0 0 1\n1 1 0 0\n");
 
-  const ProgramRun run = RunProgram(OUT_OF_MEMORY_PROBE, {largeFile, maze});
-  EXPECT_EQ(run.exitStatus, 0) << run.err;
-  EXPECT_EQ(run.out,
+  EXPECT_EQ(ProbeOutput({"press", largeFile, maze}),
             "box: Out of memory.\n"
             "memo1: Memo1\\r\\n\n"
             "box: External exception EEFFACE.\n"
@@ -33,6 +39,23 @@ TEST(OutOfMemory, IsShownInTheErrorBoxAndTheWindowGoesOn) {
             "memo3: \n"
             "memo4: Memo4\\r\\n\n"
             "memo4: top=1\\r\\n0:1,1,3\\r\\n\\r\\n1:1,2,4\\r\\n\\r\\n\\r\\n\n");
+}
+
+// A file the viewer can read but whose text the widget has no memory to show: the error box
+// says so, Memo1 keeps the text it held and showed, and it goes on taking texts and typing.
+TEST(OutOfMemory, WhileShowingTheViewersTextLeavesMemo1AsItWas) {
+  if (UnderAddressSanitizer()) GTEST_SKIP() << "the address checker reserves more address space";
+  const ScratchDirectory dir;
+  const std::string line = std::string(99, 'a') + "\r";
+  std::string lines;
+  while (lines.size() < (std::size_t{12} << 20)) lines += line;
+  const std::string file = dir.Write("big.txt", lines);
+  const std::string smallFile = dir.Write("small.txt", "small\r\n");
+
+  EXPECT_EQ(ProbeOutput({"show", file, smallFile}),
+            "box: Out of memory.\n"
+            "memo1: Memo1\\r\\n | Memo1\\r\\n\n"
+            "memo1: small\\r\\ntyped | small\\r\\ntyped\n");
 }
 
 }  // namespace

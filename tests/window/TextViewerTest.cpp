@@ -63,6 +63,7 @@ TEST_F(TextViewer, LeavesMemo1UntouchedWhenTheFileIsUnchanged) {
 
 TEST_F(TextViewer, ReplacesWhatTheUserTypedOnTheNextPress) {
   View("file text");
+  LetWidgetsCatchUp();  // the user types into the text once it shows
   Form1->Memo1->Widget().appendPlainText("typed");
   ASSERT_NE(Form1->Memo1->Text(), "file text\r\n");
   Form1->Button1->Click();
