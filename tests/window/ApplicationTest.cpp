@@ -104,11 +104,14 @@ TEST_F(MainWindow, SystemErrorBoxHasTheErrorIconOneButtonAndGivesTheFocusBack) {
   EXPECT_EQ(QApplication::focusWidget(), &Form1->Edit2->Widget());
 }
 
-// What the system's box showed: its title as the window system got it, and its message as a
-// screen reader reads it from the label, that is as the label renders it.
+// What the system's box showed: its title as the window system got it, its message as a
+// screen reader reads it from the label, that is as the label renders it (less the invisible
+// break opportunities, which a reader passes over), and whether the label is wide enough for
+// its widest unbreakable piece.
 struct ShownBox {
   QString title;
   QString message;
+  bool fits = false;
 };
 
 ShownBox ShowSystemBox(const ErrorBox& box) {
@@ -120,6 +123,8 @@ ShownBox ShowSystemBox(const ErrorBox& box) {
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
     shown.message = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    shown.message.remove(QChar(0x200B));
+    shown.fits = label->minimumSizeHint().width() <= label->width();
     dialog->button(QMessageBox::Ok)->click();
   });
   ShowModalErrorBox(box);
@@ -137,6 +142,7 @@ TEST_F(MainWindow, SystemErrorBoxShowsItsTextAndTitleAsTheyStand) {
   for (const std::string& message : messages) {
     const ShownBox shown = ShowSystemBox({"maze", message});
     EXPECT_EQ(shown.message.toStdString(), message);
+    EXPECT_TRUE(shown.fits) << message.substr(0, 40);
   }
   EXPECT_EQ(ShowSystemBox({"<i>maze</i> [*]", "x"}).title.toStdString(), "<i>maze</i> [*]");
 }
