@@ -16,7 +16,7 @@
 namespace {
 
 // How long a FIFO is given to find a reader: long enough for a reader started beside the
-// tool, short enough that no one waits for a reader that never comes.
+// program, short enough that no one waits for a reader that never comes.
 constexpr auto kReaderWait = std::chrono::seconds(1);
 constexpr auto kReaderPoll = std::chrono::milliseconds(10);
 constexpr int kMostLinksFollowed = 40;      // as the system follows them
@@ -59,7 +59,7 @@ std::optional<std::string> FollowLinks(std::string path, int& error) {
   return std::nullopt;
 }
 
-// A new file of this tool's own beside the target, removed again unless it was renamed.
+// A new file of this program's own beside the target, removed again unless it was renamed.
 class NewFile {
  public:
   explicit NewFile(const std::string& target) {
