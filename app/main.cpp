@@ -5,9 +5,11 @@
 #include <QtGlobal>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "StartUp.h"
 #include "classlib/core/LargePages.h"
+#include "classlib/core/TerminalText.h"
 #include "classlib/forms/TApplication.h"
 
 namespace {
@@ -17,12 +19,24 @@ constexpr const char* kNoDisplay =
 constexpr const char* kDisplayUnreachable =
     "maze: the display could not be reached, so the window cannot open (is DISPLAY right?)\n";
 
+// The value of an environment variable that is set and not empty, or none.
+const char* Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
 bool DisplayNamed() {
-  const auto isSet = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+  return Setting("QT_QPA_PLATFORM") || Setting("DISPLAY") || Setting("WAYLAND_DISPLAY");
+}
+
+// What could not be reached: the platform that QT_QPA_PLATFORM names, when it names one, else
+// the display.
+std::string UnreachableLine() {
+  if (const char* platform = Setting("QT_QPA_PLATFORM")) {
+    return "maze: the window platform \"" + TerminalLine(platform) +
+           "\" named by QT_QPA_PLATFORM could not be started, so the window cannot open\n";
+  }
+  return kDisplayUnreachable;
 }
 
 // Qt ends the process when it cannot reach the display it was given. Say so in one line
@@ -30,7 +44,7 @@ bool DisplayNamed() {
 // the same connection and are left out.
 void ExitWhenTheDisplayFails(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type == QtFatalMsg) {
-    std::cerr << kDisplayUnreachable;
+    std::cerr << UnreachableLine();
     std::_Exit(EXIT_FAILURE);
   }
 }

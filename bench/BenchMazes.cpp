@@ -1,8 +1,7 @@
 #include "BenchMazes.h"
 
-#include <cstdio>
+#include <fstream>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -13,14 +12,10 @@
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-
 void WriteMaze(MazeKind kind, std::int32_t size, const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  std::ofstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot write " + path);
-  MazeOutput out(file.get());
+  MazeOutput out(file);
   SplitMix64 random(1);
   if (kind == MazeKind::Perfect) {
     out.WriteLayout(CarvePerfectMaze(size, size, random));

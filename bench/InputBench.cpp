@@ -28,7 +28,7 @@ void BM_ReadFile(benchmark::State& state) {
 }
 
 // Loading the file into a list: as lines, or as the maze command's items.
-template <void (TStringList::*Load)(std::string_view)>
+template <void (TStringList::*Load)(const FileName&)>
 void BM_Load(benchmark::State& state) {
   const std::string& file = SizedFile(state);
   for (auto _ : state) {

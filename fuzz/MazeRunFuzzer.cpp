@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ExpectedRun.h"
+#include "PipedFile.h"
 #include "ReferenceText.h"
 #include "Require.h"
 #include "ScratchFile.h"
@@ -58,9 +59,9 @@ struct Boxes {
 
 // The class and message of the error that ended the run, or empty. Anything that is not one of
 // the library's errors escapes, and libFuzzer reports it.
-std::string Run(const std::string& fileName, const Input& input, Boxes& boxes) {
+std::string Run(const FileName& file, const Input& input, Boxes& boxes) {
   try {
-    RunMazeCommand(fileName, input.rowsText, input.colsText, boxes.maze, boxes.marks, boxes.report);
+    RunMazeCommand(file, input.rowsText, input.colsText, boxes.maze, boxes.marks, boxes.report);
   } catch (const Exception& error) {
     return std::string(error.ClassName()) + ": " + error.Message();
   }
@@ -109,11 +110,15 @@ void CheckSearchStaysInside(const ExpectedRun& expected, const std::string& repo
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto input = Split(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!input || !IsSmallOrRefused(*input)) return 0;
-  const ScratchFile file;
-  file.Write(input->content);
-
   Boxes boxes;
-  const std::string error = Run(file.Path(), *input, boxes);
+  std::string error;
+  if (const auto piped = PipedFile::Holding(input->content)) {
+    error = Run(piped->Name(), *input, boxes);
+  } else {
+    const ScratchFile file;
+    file.Write(input->content);
+    error = Run(file.Path(), *input, boxes);
+  }
   const ExpectedRun expected = ExpectRun(input->content, input->rowsText, input->colsText);
   Require(error == expected.error, "the run ends with the error the rules give, or none");
   Require(boxes.maze.View() == expected.mazeEcho, "the maze echo shows how far the run got");

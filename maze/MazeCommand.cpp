@@ -16,9 +16,9 @@ namespace {
 
 // The maze file's items in file order: its lines joined again with CR LF, split at commas and
 // white space.
-TStringList ReadMazeItems(std::string_view fileName) {
+TStringList ReadMazeItems(const FileName& file) {
   TStringList items;
-  items.LoadCommaTextFromFile(fileName);
+  items.LoadCommaTextFromFile(file);
   return items;
 }
 
@@ -30,12 +30,12 @@ void RefuseNegativeSizes(std::int32_t rows, std::int32_t cols) {
 
 }  // namespace
 
-void RunMazeCommand(std::string_view fileName, std::string_view rowsText, std::string_view colsText,
+void RunMazeCommand(const FileName& file, std::string_view rowsText, std::string_view colsText,
                     TextBox& mazeBox, TextBox& markBox, TextBox& reportBox,
                     std::optional<SearchedMaze>* searched, SearchObserver* observer) {
   mazeBox.Clear();
   markBox.Clear();
-  std::optional<TStringList> items = ReadMazeItems(fileName);
+  std::optional<TStringList> items = ReadMazeItems(file);
   const std::int32_t rows = StrToInt(rowsText);
   const std::int32_t cols = StrToInt(colsText);
   RefuseNegativeSizes(rows, cols);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "classlib/core/FileName.h"
 #include "maze/Grid.h"
 #include "maze/PathStack.h"
 
@@ -18,10 +19,10 @@ struct SearchedMaze {
   std::optional<std::vector<PathEntry>> trail;
 };
 
-// The maze command: reads the maze file named by `fileName`, converts `rowsText` and
-// `colsText` to the grid's size, echoes the maze grid into `mazeBox` and the empty mark grid
-// into `markBox`, searches for a way out and, when there is one, puts the path report into
-// `reportBox`, which is otherwise left alone.
+// The maze command: reads the maze file `file` (a typed name, as the window gives it, or one
+// given on a command line), converts `rowsText` and `colsText` to the grid's size, echoes the
+// maze grid into `mazeBox` and the empty mark grid into `markBox`, searches for a way out
+// and, when there is one, puts the path report into `reportBox`, which is otherwise left alone.
 //
 // Every failure raises at once and leaves the boxes as far as the command got: both echo
 // boxes are cleared first, the maze echo holds every cell stored before an error in the
@@ -31,7 +32,7 @@ struct SearchedMaze {
 // A headless caller that draws the maze passes `searched`: the boxes show neither the marks
 // nor the trail, so a run that ends without error hands over its grids and trail there. An
 // `observer`, when given, is told every step of the search (see FindWayOut).
-void RunMazeCommand(std::string_view fileName, std::string_view rowsText, std::string_view colsText,
+void RunMazeCommand(const FileName& file, std::string_view rowsText, std::string_view colsText,
                     TextBox& mazeBox, TextBox& markBox, TextBox& reportBox,
                     std::optional<SearchedMaze>* searched = nullptr,
                     SearchObserver* observer = nullptr);

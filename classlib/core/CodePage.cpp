@@ -42,8 +42,22 @@ void AppendUtf16(std::u16string& out, char32_t c) {
 bool IsHighSurrogate(char16_t c) noexcept { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) noexcept { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Decodes one character at `pos`, moving past it; none for a malformed sequence, an overlong
-// form, a surrogate or a value beyond U+10FFFF.
+// The text's characters, each added to the output by `append`; none when the text is not
+// valid UTF-8.
+template <typename Out, typename Append>
+std::optional<Out> DecodeEachUtf8(std::string_view text, Append append) {
+  Out out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto character = DecodeUtf8(text, pos);
+    if (!character) return std::nullopt;
+    append(out, *character);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   std::size_t length = 0;
@@ -71,22 +85,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
   pos += length;
   return c;
 }
-
-// The text's characters, each added to the output by `append`; none when the text is not
-// valid UTF-8.
-template <typename Out, typename Append>
-std::optional<Out> DecodeEachUtf8(std::string_view text, Append append) {
-  Out out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto character = DecodeUtf8(text, pos);
-    if (!character) return std::nullopt;
-    append(out, *character);
-  }
-  return out;
-}
-
-}  // namespace
 
 char16_t Cp1252ToUnicode(unsigned char byte) noexcept {
   if (byte >= 0x80 && byte < 0xA0) return kHighControlRange[byte - 0x80];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ std::optional<unsigned char> UnicodeToCp1252(char32_t character) noexcept;
 bool IsAscii(std::string_view text) noexcept;
 
 std::string Cp1252ToUtf8(std::string_view text);
+
+// Decodes the UTF-8 character at `pos` and moves past it; none, and `pos` left where it was,
+// for a malformed sequence, an overlong form, a surrogate or a value beyond U+10FFFF.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 
 // UTF-8 text in the code page, a character it cannot hold becoming "?"; none when the text is
 // not valid UTF-8.

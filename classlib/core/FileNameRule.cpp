@@ -4,11 +4,12 @@
 
 #include "Exceptions.h"
 
-bool NamesNoFile(std::string_view fileName) noexcept {
-  return fileName.empty() ||
-         fileName.find_first_of(std::string_view("\0?", 2)) != std::string_view::npos;
+bool NamesNoFile(const FileName& file) noexcept {
+  const std::string_view refused =
+      file.IsTyped() ? std::string_view("\0?", 2) : std::string_view("\0", 1);
+  return file.Name().empty() || file.Name().find_first_of(refused) != std::string::npos;
 }
 
-void RaiseCannotOpen(std::string_view fileName) {
-  throw EFOpenError("Cannot open file " + std::string(fileName));
+void RaiseCannotOpen(const FileName& file) {
+  throw EFOpenError("Cannot open file " + file.Shown());
 }

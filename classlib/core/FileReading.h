@@ -1,15 +1,15 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-// Reads a whole file into memory, as the library opens files for reading: the name is 8-bit
-// text as typed, handed to the file system unchanged apart from its encoding; only an existing
-// regular file (on Windows, a file on a disk) opens, read only, and never while another
-// program is writing it; on Windows other programs may only read it while it is open. Opening
-// never waits, so a pipe or a device is refused instead of read. A name holding "?" opens
-// nothing: the code page puts it for characters it lacks, so the name may not be the one typed.
+#include "FileName.h"
+
+// Reads a whole file into memory, read only, by the rule its name comes with (see FileName).
+// A regular file that another program holds open for writing is refused: on Windows the
+// system refuses it, and keeps other programs from writing it while it is read; on Linux it is
+// looked for (FileWriters.h says how far that sees), and a file that changes while it is read
+// is refused as well.
 //
-// Raises EFOpenError "Cannot open file <name>" when the file cannot be opened or read to its
-// end.
-std::string ReadWholeFile(std::string_view fileName);
+// Raises EFOpenError "Cannot open file <shown name>" when the file cannot be opened or read to
+// its end.
+std::string ReadWholeFile(const FileName& file);

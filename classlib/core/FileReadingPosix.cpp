@@ -1,60 +1,64 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 
 #include "CodePage.h"
+#include "FileDescriptor.h"
 #include "FileNameRule.h"
 #include "FileReading.h"
+#include "FileWriters.h"
 
 namespace {
 
-// Owns an open file descriptor and closes it however reading ends.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int Get() const noexcept { return fd_; }
-  bool IsOpen() const noexcept { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
-
-// A read lease is granted only while no one has the file open for writing, which is how this
-// platform tells that another program is writing it. The lease is given back at once: it is a
-// question, not a lock. Where leases are not offered (another owner's file, some file
-// systems), nothing can be told and the file is read.
-bool AnotherProgramIsWriting(int fd) {
-  if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
-    ::fcntl(fd, F_SETLEASE, F_UNLCK);
-    return false;
-  }
-  return errno == EAGAIN;
+// What the name is handed to the file system as: a typed name in the system's encoding, a
+// given one as it is.
+std::string PathOf(const FileName& file) {
+  return file.IsTyped() ? Cp1252ToUtf8(file.Name()) : file.Name();
 }
 
-FileDescriptor OpenForReading(std::string_view fileName, struct stat& status) {
-  if (NamesNoFile(fileName)) RaiseCannotOpen(fileName);
-  const std::string path = Cp1252ToUtf8(fileName);
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      AnotherProgramIsWriting(file.Get())) {
-    RaiseCannotOpen(fileName);
+// What a name may open: a regular file, and for a given name a pipe or FIFO too. Asked before
+// opening, so that no device is ever opened.
+bool MayRead(const FileName& file, mode_t mode) noexcept {
+  return S_ISREG(mode) || (!file.IsTyped() && S_ISFIFO(mode));
+}
+
+FileDescriptor OpenNamed(const FileName& file, struct stat& status) {
+  const std::string path = PathOf(file);
+  if (NamesNoFile(file) || ::stat(path.c_str(), &status) != 0 || !MayRead(file, status.st_mode)) {
+    RaiseCannotOpen(file);
   }
-  return file;
+  const mode_t kind = status.st_mode & S_IFMT;
+  // Only a FIFO's opening may wait, for a program to write it; anything else opens at once,
+  // also when it was swapped for something else since it was asked about.
+  const int wait = S_ISFIFO(kind) ? 0 : O_NONBLOCK;
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | wait));
+  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || (status.st_mode & S_IFMT) != kind ||
+      (S_ISREG(kind) && SeenOpenForWriting(status))) {
+    RaiseCannotOpen(file);
+  }
+  return fd;
+}
+
+// Standard input is read from a descriptor of its own, so that reading ends with standard
+// input left open.
+FileDescriptor OpenStandardInput(const FileName& file, struct stat& status) {
+  FileDescriptor fd(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0));
+  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0) RaiseCannotOpen(file);
+  return fd;
+}
+
+// Waits until a descriptor that someone made non-blocking has something to read.
+bool WaitForInput(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  return ::poll(&ready, 1, -1) >= 0 || errno == EINTR;
 }
 
 // A file that opens but cannot be read to its end, as some of the system's own files cannot,
 // is a file that could not be opened for reading: the user sees the one file error.
-std::string ReadToEnd(int fd, off_t expectedSize, std::string_view fileName) {
+std::string ReadToEnd(int fd, off_t expectedSize, const FileName& file) {
   std::string content;
   // One byte beyond the expected size, so that the end is seen without growing the buffer.
   content.resize(static_cast<std::size_t>(expectedSize > 0 ? expectedSize : 0) + 1);
@@ -64,8 +68,8 @@ std::string ReadToEnd(int fd, off_t expectedSize, std::string_view fileName) {
     const ssize_t count = ::read(fd, content.data() + filled, content.size() - filled);
     if (count == 0) break;
     if (count < 0) {
-      if (errno == EINTR) continue;
-      RaiseCannotOpen(fileName);
+      if (errno == EINTR || (errno == EAGAIN && WaitForInput(fd))) continue;
+      RaiseCannotOpen(file);
     }
     filled += static_cast<std::size_t>(count);
   }
@@ -73,10 +77,30 @@ std::string ReadToEnd(int fd, off_t expectedSize, std::string_view fileName) {
   return content;
 }
 
+bool SameTime(const timespec& a, const timespec& b) noexcept {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Another program may open the file for writing after it was looked at, and nothing here can
+// stop it; a file that changed while it was read is refused rather than read half old, half
+// new.
+bool ChangedSince(int fd, const struct stat& before) {
+  struct stat after {};
+  return ::fstat(fd, &after) != 0 || after.st_size != before.st_size ||
+         !SameTime(after.st_mtim, before.st_mtim) || !SameTime(after.st_ctim, before.st_ctim);
+}
+
 }  // namespace
 
-std::string ReadWholeFile(std::string_view fileName) {
+std::string ReadWholeFile(const FileName& file) {
   struct stat status {};
-  const FileDescriptor file = OpenForReading(fileName, status);
-  return ReadToEnd(file.Get(), status.st_size, fileName);
+  if (file.IsStandardInput()) {
+    const FileDescriptor input = OpenStandardInput(file, status);
+    return ReadToEnd(input.Get(), 0, file);
+  }
+  const FileDescriptor fd = OpenNamed(file, status);
+  const bool regular = S_ISREG(status.st_mode);
+  std::string content = ReadToEnd(fd.Get(), regular ? status.st_size : 0, file);
+  if (regular && ChangedSince(fd.Get(), status)) RaiseCannotOpen(file);
+  return content;
 }

@@ -22,16 +22,23 @@ class FileHandle {
   FileHandle& operator=(const FileHandle&) = delete;
 
   HANDLE Get() const noexcept { return handle_; }
-  bool IsOpen() const noexcept { return handle_ != INVALID_HANDLE_VALUE; }
+  bool IsOpen() const noexcept { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
 
  private:
   HANDLE handle_;
 };
 
-// The name reaches the system as the characters the code page's bytes stand for, whatever
-// code page the system itself is set to.
-std::wstring SystemName(std::string_view fileName) {
-  const std::u16string name = Cp1252ToUtf16(fileName);
+// The name as the system takes it: a typed name as the characters the code page's bytes stand
+// for, whatever code page the system itself is set to; a given one as the Unicode name it was.
+std::wstring SystemName(const FileName& file) {
+  std::u16string name;
+  if (file.IsTyped()) {
+    name = Cp1252ToUtf16(file.Name());
+  } else if (const auto unicode = Utf8ToUtf16(file.Name())) {
+    name = *unicode;
+  } else {
+    RaiseCannotOpen(file);
+  }
   return std::wstring(name.begin(), name.end());
 }
 
@@ -45,10 +52,18 @@ HANDLE OpenShared(const std::wstring& name) {
                        nullptr);
 }
 
-std::size_t ExpectedSize(HANDLE file, std::string_view fileName) {
+// What a name may open: a file on a disk, and for a given name a pipe too. A console or a
+// device could make the read wait for ever.
+bool MayRead(const FileName& file, DWORD type) noexcept {
+  return type == FILE_TYPE_DISK || (!file.IsTyped() && type == FILE_TYPE_PIPE);
+}
+
+// Room for the whole file and one byte more, so that the end is seen without growing; a pipe
+// or a console has no size to tell.
+std::size_t ExpectedSize(HANDLE file, const FileName& fileName) {
+  if (::GetFileType(file) != FILE_TYPE_DISK) return 1;
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file, &size)) RaiseCannotOpen(fileName);
-  // Room for the whole file and one byte more, so that the end is seen without growing.
   if (static_cast<unsigned long long>(size.QuadPart) >= std::numeric_limits<std::size_t>::max()) {
     throw std::bad_alloc();
   }
@@ -57,7 +72,7 @@ std::size_t ExpectedSize(HANDLE file, std::string_view fileName) {
 
 // A file that opens but cannot be read to its end is a file that could not be opened for
 // reading: the user sees the one file error.
-std::string ReadToEnd(HANDLE file, std::string_view fileName) {
+std::string ReadToEnd(HANDLE file, const FileName& fileName) {
   std::string content;
   content.resize(ExpectedSize(file, fileName));
   std::size_t filled = 0;
@@ -67,6 +82,9 @@ std::string ReadToEnd(HANDLE file, std::string_view fileName) {
         std::min<std::size_t>(content.size() - filled, std::numeric_limits<DWORD>::max()));
     DWORD count = 0;
     if (!::ReadFile(file, content.data() + filled, request, &count, nullptr)) {
+      // The writer closed its end of the pipe, or its server hung up: the text ends here.
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED) break;
       RaiseCannotOpen(fileName);
     }
     if (count == 0) break;
@@ -78,10 +96,10 @@ std::string ReadToEnd(HANDLE file, std::string_view fileName) {
 
 }  // namespace
 
-std::string ReadWholeFile(std::string_view fileName) {
-  if (NamesNoFile(fileName)) RaiseCannotOpen(fileName);
-  const FileHandle file(OpenShared(SystemName(fileName)));
-  // Only files on a disk: a pipe, a console or a device could make the read wait for ever.
-  if (!file.IsOpen() || ::GetFileType(file.Get()) != FILE_TYPE_DISK) RaiseCannotOpen(fileName);
-  return ReadToEnd(file.Get(), fileName);
+std::string ReadWholeFile(const FileName& file) {
+  if (file.IsStandardInput()) return ReadToEnd(::GetStdHandle(STD_INPUT_HANDLE), file);
+  if (NamesNoFile(file)) RaiseCannotOpen(file);
+  const FileHandle opened(OpenShared(SystemName(file)));
+  if (!opened.IsOpen() || !MayRead(file, ::GetFileType(opened.Get()))) RaiseCannotOpen(file);
+  return ReadToEnd(opened.Get(), file);
 }

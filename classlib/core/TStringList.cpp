@@ -126,12 +126,12 @@ void TStringList::Clear() noexcept {
   ends_.clear();
 }
 
-void TStringList::LoadFromFile(std::string_view fileName) {
-  ReportingOutOfMemory([&] { SetText(ReadWholeFile(fileName)); });
+void TStringList::LoadFromFile(const FileName& file) {
+  ReportingOutOfMemory([&] { SetText(ReadWholeFile(file)); });
 }
 
-void TStringList::LoadCommaTextFromFile(std::string_view fileName) {
-  std::string text = ReportingOutOfMemory([&] { return ReadWholeFile(fileName); });
+void TStringList::LoadCommaTextFromFile(const FileName& file) {
+  std::string text = ReportingOutOfMemory([&] { return ReadWholeFile(file); });
   text.resize(TextEnd(text));
   // Outside double quotes a line break parts items like any other white space, so cutting
   // the lines and joining them again with CR LF changes no item of a text without quotes.

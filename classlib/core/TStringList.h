@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FileName.h"
+
 // An ordered list of 8-bit strings. The strings are kept back to back in one buffer, so that
 // a file of millions of lines or items costs little more than the file itself.
 class TStringList {
@@ -24,11 +26,11 @@ class TStringList {
 
   // Replaces the list with the lines of the named file (see SetText). Raises the file errors
   // of ReadWholeFile, and EOutOfMemory when the file does not fit in memory.
-  void LoadFromFile(std::string_view fileName);
+  void LoadFromFile(const FileName& file);
 
   // Replaces the list with the items of the named file's lines joined again: what
   // LoadFromFile, Text and SetCommaText give one after another, with the same errors.
-  void LoadCommaTextFromFile(std::string_view fileName);
+  void LoadCommaTextFromFile(const FileName& file);
 
   // The lines joined, each followed by a carriage return and line feed.
   std::string Text() const;

@@ -4,10 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "classlib/core/CodePage.h"
 #include "classlib/core/Exceptions.h"
@@ -139,6 +144,146 @@ TEST_F(FileReading, RefusesAFileThatAnotherProcessIsWriting) {
     ExpectCannotOpen(name);
   }
   EXPECT_EQ(ReadWholeFile(name), "1 2 3");
+}
+
+// Names given on a command line: the very bytes, "-" for standard input, pipes and FIFOs read
+// to their end; devices and directories still refused.
+
+TEST_F(FileReading, OpensTheVeryBytesOfAGivenName) {
+  dir.Write("caf\xE9.txt", "latin-1 name");
+  dir.Write("caf\u00E9.txt", "utf-8 name");
+  dir.Write("????", "question marks");
+  dir.Write("\u0444\u0430\u0439\u043B", "cyrillic name");
+  const std::vector<std::pair<std::string, std::string>> namesAndContents = {
+      {"caf\xE9.txt", "latin-1 name"},
+      {"caf\u00E9.txt", "utf-8 name"},
+      {"????", "question marks"},
+      {"\u0444\u0430\u0439\u043B", "cyrillic name"},
+  };
+  for (const auto& [name, content] : namesAndContents) {
+    EXPECT_EQ(ReadWholeFile(Given((dir.Path() / name).string())), content) << name;
+  }
+}
+
+// The message names the file in the code page, as every message is held.
+TEST_F(FileReading, ShowsAGivenNameInTheCodePage) {
+  const std::string at = dir.Path().string() + "/";
+  ExpectCannotOpen(Given(at + "caf\u00E9"), at + "caf\xE9");
+  ExpectCannotOpen(Given(at + "caf\xE9"), at + "caf\xE9");  // no UTF-8: byte for byte
+  ExpectCannotOpen(Given(at + "\u0444"), at + "?");
+  ExpectCannotOpen(Given(""), "");
+}
+
+TEST_F(FileReading, RefusesGivenNamesOfDevicesAndDirectories) {
+  for (const std::string& name : {dir.Path().string(), std::string("/dev/zero"),
+                                  std::string("/dev/null"), (dir.Path() / "missing").string()}) {
+    ExpectCannotOpen(Given(name), name);
+  }
+}
+
+TEST_F(FileReading, ReadsAFifoGivenOnACommandLineToItsEnd) {
+  const std::string fifo = (dir.Path() / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string content(200000, '7');  // more than a pipe holds at once
+  std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << content; });
+  EXPECT_EQ(ReadWholeFile(Given(fifo)), content);
+  writer.join();
+}
+
+TEST_F(FileReading, ReadsAPipeAndStandardInputGivenOnACommandLine) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_EQ(::write(pipeEnds[1], "1 2 3", 5), 5);
+  ::close(pipeEnds[1]);
+  EXPECT_EQ(ReadWholeFile(Given("/proc/self/fd/" + std::to_string(pipeEnds[0]))), "1 2 3");
+
+  const int savedInput = ::dup(STDIN_FILENO);
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_EQ(::write(pipeEnds[1], "4 5", 3), 3);
+  ::close(pipeEnds[1]);
+  ::dup2(pipeEnds[0], STDIN_FILENO);
+  ::close(pipeEnds[0]);
+  EXPECT_EQ(ReadWholeFile(Given("-")), "4 5");
+  ::close(STDIN_FILENO);
+  ExpectCannotOpen(Given("-"), "-");  // a closed standard input
+  ::dup2(savedInput, STDIN_FILENO);
+  ::close(savedInput);
+  ExpectCannotOpen("-");  // a typed "-" is just a name
+}
+
+TEST_F(FileReading, RefusesAGivenFileThatIsOpenForWriting) {
+  const std::string name = dir.Write("busy", "1 2 3");
+  {
+    const WritingProcess writer(name);
+    ExpectCannotOpen(Given(name), name);
+  }
+  EXPECT_EQ(ReadWholeFile(Given(name)), "1 2 3");
+}
+
+// Another process that opens the file for writing again and again without waiting, as a
+// logger or an editor's autosave might, and counts the opens that failed.
+class RestlessWriter {
+ public:
+  explicit RestlessWriter(const std::string& name) {
+    int stop[2];
+    if (::pipe(failures_) != 0 || ::pipe(stop) != 0) throw std::runtime_error("no pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(stop[1]);
+      ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+      int failed = 0;
+      char ignored;
+      while (::read(stop[0], &ignored, 1) < 0 && errno == EAGAIN) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0) ++failed;
+        if (fd >= 0) ::close(fd);
+      }
+      (void)!::write(failures_[1], &failed, sizeof failed);
+      ::_exit(0);
+    }
+    ::close(stop[0]);
+    ::close(failures_[1]);
+    stop_ = stop[1];
+  }
+  ~RestlessWriter() {
+    if (stop_ >= 0) Stop();
+  }
+  RestlessWriter(const RestlessWriter&) = delete;
+  RestlessWriter& operator=(const RestlessWriter&) = delete;
+
+  // Stops the other process; the number of its opens that failed.
+  int Stop() {
+    ::close(std::exchange(stop_, -1));
+    int failed = -1;
+    (void)!::read(failures_[0], &failed, sizeof failed);
+    ::close(failures_[0]);
+    ::waitpid(pid_, nullptr, 0);
+    return failed;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int failures_[2] = {-1, -1};
+  int stop_ = -1;
+};
+
+// Looking for writers must neither get this process killed by a signal nor make another
+// program's open fail or wait. While the other process holds the file open the read is
+// refused, which is the rule; at any other moment it succeeds.
+TEST_F(FileReading, DisturbsNoProgramThatOpensTheFileForWriting) {
+  const std::string name = dir.Write("busy", "1 2 3");
+  RestlessWriter writer(name);
+  const auto enough = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  for (int read = 0; read < 2000 && std::chrono::steady_clock::now() < enough; ++read) {
+    for (const FileName& file : {FileName(name), Given(name)}) {
+      try {
+        EXPECT_EQ(ReadWholeFile(file), "1 2 3");
+      } catch (const EFOpenError&) {
+        // seen open for writing at that moment
+      }
+    }
+  }
+  EXPECT_EQ(writer.Stop(), 0) << "the other program's opens failed";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
 
 #include "classlib/core/CodePage.h"
 #include "classlib/core/Exceptions.h"
@@ -97,6 +100,74 @@ TEST_F(FileReading, RefusesAFileThatIsOpenForWriting) {
     ExpectCannotOpen(name);
   }
   EXPECT_EQ(ReadWholeFile(name), "1 2 3");
+}
+
+// Names given on a command line, which the tools take from the Unicode command line in UTF-8:
+// the very name given, "-" for standard input, and pipes read to their end.
+
+std::string GivenAt(const ScratchDirectory& dir, std::string_view utf8Name) {
+  const std::u8string folder = dir.Path().u8string();
+  return std::string(folder.begin(), folder.end()) + "\\" + std::string(utf8Name);
+}
+
+TEST_F(FileReading, OpensTheVeryNameGiven) {
+  std::ofstream(dir.Path() / L"\u0101.txt", std::ios::binary) << "a with a macron";
+  std::ofstream(dir.Path() / L"caf\u00E9.txt", std::ios::binary) << "latte";
+  EXPECT_EQ(ReadWholeFile(Given(GivenAt(dir, "\u0101.txt"))), "a with a macron");
+  EXPECT_EQ(ReadWholeFile(Given(GivenAt(dir, "caf\u00E9.txt"))), "latte");
+  ExpectCannotOpen(Given(GivenAt(dir, "\u0444.txt")), *Utf8ToCp1252(GivenAt(dir, "\u0444.txt")));
+  ExpectCannotOpen(Given("NUL"), "NUL");
+  ExpectCannotOpen(Given("CON"), "CON");
+}
+
+// A pipe whose server writes its text and hangs up.
+class PipeServer {
+ public:
+  PipeServer(const std::wstring& name, std::string text)
+      : pipe_(::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
+                                 0, 0, 0, nullptr)),
+        text_(std::move(text)),
+        server_([this] { Serve(); }) {}
+  ~PipeServer() {
+    server_.join();
+    ::CloseHandle(pipe_);
+  }
+  PipeServer(const PipeServer&) = delete;
+  PipeServer& operator=(const PipeServer&) = delete;
+
+ private:
+  void Serve() {
+    if (!::ConnectNamedPipe(pipe_, nullptr) && ::GetLastError() != ERROR_PIPE_CONNECTED) return;
+    DWORD written = 0;
+    ::WriteFile(pipe_, text_.data(), static_cast<DWORD>(text_.size()), &written, nullptr);
+    ::FlushFileBuffers(pipe_);
+    ::DisconnectNamedPipe(pipe_);
+  }
+
+  HANDLE pipe_;
+  std::string text_;
+  std::thread server_;
+};
+
+TEST_F(FileReading, ReadsAPipeAndStandardInputGiven) {
+  const std::string name = "\\\\.\\pipe\\maze-given-" + std::to_string(::GetCurrentProcessId());
+  {
+    const PipeServer server(std::wstring(name.begin(), name.end()), "1 2 3");
+    EXPECT_EQ(ReadWholeFile(Given(name)), "1 2 3");
+  }
+
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  ASSERT_TRUE(::CreatePipe(&readEnd, &writeEnd, nullptr, 0));
+  DWORD written = 0;
+  ASSERT_TRUE(::WriteFile(writeEnd, "4 5", 3, &written, nullptr));
+  ::CloseHandle(writeEnd);
+  const HANDLE savedInput = ::GetStdHandle(STD_INPUT_HANDLE);
+  ::SetStdHandle(STD_INPUT_HANDLE, readEnd);
+  EXPECT_EQ(ReadWholeFile(Given("-")), "4 5");
+  ::SetStdHandle(STD_INPUT_HANDLE, savedInput);
+  ::CloseHandle(readEnd);
+  ExpectCannotOpen("-");  // a typed "-" is just a name
 }
 
 }  // namespace

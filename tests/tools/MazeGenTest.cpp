@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,21 +89,40 @@ TEST(MazeGen, RefusesAWrongCommandLine) {
                                 {"3", "-4"},
                                 {"x", "4"},
                                 {"3", "4", "--fast"},
+                                {"3", "4", "-s", "5"},
                                 {"3", "4", "--seed"},
                                 {"3", "4", "--seed", "-1"},
+                                {"3", "4", "--seed=-1"},
+                                {"3", "4", "--perfect=yes"},
                                 {"3", "4", "--walls", "1.5"},
                                 {"3", "4", "--walls", "0.5x"},
                                 {"3", "4", "--walls", "0.5", "--perfect"},
+                                {"--", "3", "4", "--perfect"},
                                 {"2", "5", "--perfect"},
                                 {"50000", "50000", "--perfect"}}) {
     const ProgramRun run = Generate(args);
     EXPECT_EQ(run.exitStatus, 2) << testing::PrintToString(args);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage: maze-gen"), std::string::npos);
+    EXPECT_TRUE(run.err.starts_with("maze-gen: ")) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nTry 'maze-gen --help'.\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+  }
+}
+
+TEST(MazeGen, TakesTheCommandLineAsPeopleWriteIt) {
+  const std::string seven = Generate({"9", "8", "--seed", "7", "--walls", "0.5"}).out;
+  for (const Arguments& args : {Arguments{"--seed=7", "9", "8", "--walls=0.5"},
+                                Arguments{"--walls", "0.5", "--seed", "7", "--", "9", "8"}}) {
+    const ProgramRun run = Generate(args);
+    EXPECT_EQ(run.exitStatus, 0) << testing::PrintToString(args);
+    EXPECT_EQ(run.out, seven) << testing::PrintToString(args);
   }
   const ProgramRun help = Generate({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_NE(help.out.find("usage: maze-gen"), std::string::npos);
+  EXPECT_TRUE(help.out.starts_with("usage: maze-gen")) << help.out;
+  const ProgramRun version = Generate({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, "maze-gen " MAZE_VERSION "\n");
 }
 
 }  // namespace

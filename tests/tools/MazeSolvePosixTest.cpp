@@ -11,13 +11,12 @@
 
 namespace {
 
-// Whatever the name points at, the answer is the file error, at once.
+// Whatever the name points at, the answer is the file error, at once. (A FIFO is read: the
+// tools take pipes.)
 TEST_F(MazeSolve, AnswersHostileNamesWithTheFileError) {
   const std::filesystem::path& at = dir.Path();
-  ASSERT_EQ(::mkfifo((at / "fifo").c_str(), 0600), 0);
   std::filesystem::create_symlink(at / "nowhere", at / "dangling");
-  dir.Write("caf\xE9.txt", "0 0 0 0");  // a name on disk that is no UTF-8
-  dir.Write("????", "0 0 0 0");         // what a name in another script becomes in the code page
+  dir.Write("????", "0 0 0 0");  // what a name in another script becomes in the code page
   const std::string busy = dir.Write("busy.txt", "0 0 0 0");
   std::ofstream writer(busy, std::ios::app);  // held open for writing while maze-solve runs
 
@@ -25,12 +24,11 @@ TEST_F(MazeSolve, AnswersHostileNamesWithTheFileError) {
       {"", "Cannot open file "},
       {(at / "missing").string(), ""},
       {at.string(), ""},
-      {(at / "fifo").string(), ""},
       {"/dev/zero", ""},
       {(at / "dangling").string(), ""},
       {"/proc/self/mem", ""},
       {(at / std::string(300, 'a')).string(), ""},
-      {(at / "caf\xE9.txt").string(), "Cannot open file " + (at / "caf\u00E9.txt").string() + "."},
+      {"/dev/null", ""},
       {busy, ""},
       {(at / "\u0444\u0430\u0439\u043B").string(),
        "Cannot open file " + (at / "????").string() + "."},
@@ -54,8 +52,26 @@ TEST_F(MazeSolve, TakesUtf8ArgumentsIntoTheCodePage) {
 
   const ProgramRun missing = Solve({"--json", "\u00FC\u20AC", "2", "2"});
   EXPECT_NE(missing.out.find("\"Cannot open file \u00FC\u20AC\""), std::string::npos);
-  const ProgramRun notUtf8 = Solve({"--json", "\xFF", "2", "2"});  // taken byte for byte
+  const ProgramRun notUtf8 = Solve({"--json", "\xFF", "2", "2"});  // shown byte for byte
   EXPECT_NE(notUtf8.out.find("\"Cannot open file \u00FF\""), std::string::npos);
+}
+
+// A name is opened as the very bytes given, never as another file that the same letters
+// would name in another encoding.
+TEST_F(MazeSolve, OpensTheFileOfTheVeryBytesGiven) {
+  const std::vector<std::pair<std::string, std::string>> namesAndMazes = {
+      {"caf\xE9.txt", "00\n00\n"},
+      {"caf\u00E9.txt", "11\n11\n"},
+      {"\u0444\u0430\u0439\u043B", "01\n10\n"},
+      {"????", "10\n01\n"},
+  };
+  for (const auto& [name, maze] : namesAndMazes) {
+    dir.Write(name, std::string{maze[0], ' ', maze[1], ' ', maze[3], ' ', maze[4]});
+  }
+  for (const auto& [name, maze] : namesAndMazes) {
+    const ProgramRun run = Solve({(dir.Path() / name).string(), "2", "2"});
+    EXPECT_TRUE(run.out.starts_with("Maze:\n" + maze + "\n")) << testing::PrintToString(name);
+  }
 }
 
 }  // namespace

@@ -103,18 +103,74 @@ TEST_F(MazeSolve, PrintsHeadedSectionsForPeople) {
   EXPECT_NE(noWay.out.find("No way out was found.\n"), std::string::npos);
 }
 
+TEST_F(MazeSolve, AnswersHelpAndVersionOnStandardOutput) {
+  const ProgramRun help = Solve({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: maze-solve [--json] [--svg PICTURE] [--replay PAGE] FILE ROWS COLS\n"));
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(Solve({workedExample, "-h", "3"}).out, help.out);
+
+  const ProgramRun version = Solve({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, "maze-solve " MAZE_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+}
+
+// A wrong command line is told in one line, with where to find help; nothing else is done.
 TEST_F(MazeSolve, RefusesAWrongCommandLine) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{},
-                                               {workedExample, "3"},
-                                               {"--fast", workedExample, "3", "4"},
-                                               {workedExample, "3", "4", "5"}}) {
-    const ProgramRun run = Solve(args);
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.err.find("usage: maze-solve"), std::string::npos);
+  struct Case {
+    std::vector<std::string> args;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {{}, "expected FILE ROWS COLS"},
+      {{workedExample, "3"}, "expected FILE ROWS COLS"},
+      {{workedExample, "3", "4", "5"}, "expected FILE ROWS COLS"},
+      {{"--fast", workedExample, "3", "4"}, "unknown option --fast"},
+      {{"-j", workedExample, "3", "4"}, "unknown option -j"},
+      {{"--json=yes", workedExample, "3", "4"}, "--json takes no value"},
+      {{workedExample, "3", "4", "--svg"}, "--svg needs a value"},
+      {{"--svg=", workedExample, "3", "4"}, "--svg needs a file name, or - for standard output"},
+      {{"--replay=", workedExample, "3", "4"},
+       "--replay needs a file name, or - for standard output"},
+      {{"--json", "--svg", "-", workedExample, "3", "4"},
+       "--json and --svg - cannot both go to standard output"},
+      {{"--json", "--replay", "-", workedExample, "3", "4"},
+       "--json and --replay - cannot both go to standard output"},
+      {{"--svg", "-", "--replay", "-", workedExample, "3", "4"},
+       "--svg - and --replay - cannot both go to standard output"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Solve(c.args);
+    EXPECT_EQ(run.exitStatus, 2) << testing::PrintToString(c.args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "maze-solve: " + c.problem + "\nTry 'maze-solve --help'.\n");
   }
-  EXPECT_EQ(Solve({"--help"}).exitStatus, 0);
+}
+
+// Whatever begins with "-" but is no option reaches the maze command as typed; so does all
+// that follows "--".
+TEST_F(MazeSolve, HandsNegativeNumbersAndDashesToTheMazeCommand) {
+  const std::string negative = "\"error\": {\"class\": \"ERangeError\"";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> argsAndErrors = {
+      {{"--json", workedExample, "-3", "4"}, negative},
+      {{"--json", workedExample, "3", "-0x4"}, "'-0x4' is not a valid integer value"},
+      {{"--json", workedExample, "-$5", "4"}, "'-$5' is not a valid integer value"},
+      {{"--json", "--", workedExample, "3", "-4"}, negative},
+      {{"--json", "--", "--json", "3", "4"}, "Cannot open file --json"},
+  };
+  for (const auto& [args, error] : argsAndErrors) {
+    const ProgramRun run = Solve(args);
+    EXPECT_EQ(run.exitStatus, 1) << testing::PrintToString(args);
+    EXPECT_NE(run.out.find(error), std::string::npos) << run.out;
+  }
   EXPECT_EQ(Solve({"--", workedExample, "3", "4"}).exitStatus, 0);
-  EXPECT_EQ(Solve({workedExample, "-3", "4"}).exitStatus, 1);  // a negative size is no option
+}
+
+TEST_F(MazeSolve, TakesAnOptionsValueAfterAnEqualsSign) {
+  const std::string picture = (dir.Path() / "way.svg").string();
+  EXPECT_EQ(Solve({"--svg=" + picture, workedExample, "3", "4"}).exitStatus, 0);
+  EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 // The picture: its structure on a small maze, and what becomes of it when something fails.
@@ -234,17 +290,7 @@ TEST_F(MazeSolve, FailsWhenThePictureOrPageCannotBeWritten) {
   }
 }
 
-TEST_F(MazeSolve, RefusesAPictureOrPageOptionItCannotFollow) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{workedExample, "3", "4", "--svg"},
-        {workedExample, "3", "4", "--replay"},
-        {"--json", "--svg", "-", workedExample, "3", "4"},
-        {"--json", "--replay", "-", workedExample, "3", "4"},
-        {"--svg", "-", "--replay", "-", workedExample, "3", "4"}}) {
-    const ProgramRun run = Solve(args);
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.err.find("usage: maze-solve"), std::string::npos);
-  }
+TEST_F(MazeSolve, WritesThePictureAndThePageBesideTheText) {
   const std::string picture = (dir.Path() / "way.svg").string();
   const std::string page = (dir.Path() / "way.html").string();
   const ProgramRun all =

@@ -21,16 +21,19 @@ TEST(SolveOutcomeOutput, EscapesForJsonAndDecodesTheCodePage) {
             "\"marks\": \"\", \"report\": null, \"error\": null}\n");
 }
 
-TEST(SolveOutcomeOutput, GivesTerminalsUtf8WithPlainLineFeeds) {
+// Nothing a box holds reaches a terminal as a control character: CR LF pairs become line
+// feeds, and every other control is shown escaped.
+TEST(SolveOutcomeOutput, GivesTerminalsUtf8WithPlainLineFeedsAndNoOtherControls) {
   SolveOutcome outcome;
   outcome.maze.Replace(kMixedText);
   outcome.marks.Replace("00\r\n00");
+  outcome.report.Replace("\x1B[2J\x9D\n\x07");
   std::ostringstream out;
   WritePlain(outcome, out);
   EXPECT_EQ(out.str(),
-            "Maze:\na\"b\\c\td\x01\x7F\u20AC\u0081\u00E9\r\n\n"
+            "Maze:\na\"b\\c\\td\\u0001\\u007F\u20AC\\u0081\u00E9\\r\n\n"
             "Marks:\n00\n00\n\n"
-            "No way out was found.\n");
+            "Path:\n\\u001B[2J\\u009D\n\\u0007\n\n");
 }
 
 TEST(SolveOutcomeOutput, KeepsLongTextsWholeWhereverTheirPairsFall) {
@@ -40,7 +43,7 @@ TEST(SolveOutcomeOutput, KeepsLongTextsWholeWhereverTheirPairsFall) {
       outcome.maze.Replace(std::string(before, '1') + tail);
       std::ostringstream out;
       WritePlain(outcome, out);
-      const std::string plainTail = tail[1] == '\n' ? "\n\u00E9\n" : "\rb\n";
+      const std::string plainTail = tail[1] == '\n' ? "\n\u00E9\n" : "\\rb\n";
       EXPECT_EQ(out.str(), "Maze:\n" + std::string(before, '1') + plainTail +
                                "\nMarks:\n\nNo way out was found.\n")
           << before << testing::PrintToString(tail);

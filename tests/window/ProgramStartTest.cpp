@@ -24,4 +24,17 @@ TEST(Program, SaysSoInOneLineWhenThereIsNoDisplay) {
   }
 }
 
+// A platform named by QT_QPA_PLATFORM that cannot be started is named in the line, not
+// taken for a display.
+TEST(Program, NamesThePlatformThatCouldNotBeStarted) {
+  const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "HOME=/tmp",
+                                                "QT_QPA_PLATFORM=nosuch\x1B[2J"};
+  const ProgramRun run = RunProgram(MAZE_PROGRAM, {}, &environment);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err,
+            "maze: the window platform \"nosuch\\u001B[2J\" named by QT_QPA_PLATFORM could not be "
+            "started, so the window cannot open\n");
+  EXPECT_EQ(run.out, "");
+}
+
 }  // namespace

@@ -4,9 +4,10 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace {
+
+constexpr OptionSpec kGenOptions[] = {{"--seed", true}, {"--walls", true}, {"--perfect"}};
 
 // The whole text as a number of type T, or none.
 template <typename T>
@@ -29,54 +30,44 @@ std::optional<double> WallChance(std::string_view text) {
   return chance;
 }
 
-class GenArgumentParser {
+class GenArgumentReader {
  public:
-  explicit GenArgumentParser(std::span<const char* const> args) : args_(args) {}
-
-  std::variant<GenRequest, UsageError> Parse() {
-    for (next_ = 0; next_ < args_.size();) {
-      if (const auto error = TakeArgument()) return *error;
+  std::variant<GenRequest, CommandLineAnswer> Read(const ScannedCommandLine& scanned) {
+    for (const GivenOption& option : scanned.options) {
+      if (auto problem = Take(option)) return std::move(*problem);
     }
-    return Finish();
+    return Finish(scanned.operands);
   }
 
  private:
-  std::optional<UsageError> TakeArgument() {
-    const std::string_view arg = args_[next_++];
-    if (arg == "--help" || arg == "-h") return UsageError{};
-    if (arg == "--perfect") {
+  std::optional<CommandLineAnswer> Take(const GivenOption& option) {
+    if (option.name == "--perfect") {
       perfect_ = true;
-    } else if (arg == "--seed") {
-      const auto seed = WholeNumber<std::uint64_t>(OptionValue());
-      if (!seed) return UsageError{"--seed takes a whole number from 0"};
+    } else if (option.name == "--seed") {
+      const auto seed = WholeNumber<std::uint64_t>(option.value);
+      if (!seed) return WrongCommandLine("--seed takes a whole number from 0");
       request_.seed = *seed;
-    } else if (arg == "--walls") {
-      const auto chance = WallChance(OptionValue());
-      if (!chance) return UsageError{"--walls takes a chance from 0 to 1"};
+    } else {
+      const auto chance = WallChance(option.value);
+      if (!chance) return WrongCommandLine("--walls takes a chance from 0 to 1");
       request_.wallChance = *chance;
       walls_ = true;
-    } else if (arg.starts_with("--")) {
-      return UsageError{"unknown option " + std::string(arg)};
-    } else {
-      sizes_.push_back(arg);
     }
     return std::nullopt;
   }
 
-  std::string_view OptionValue() { return next_ < args_.size() ? args_[next_++] : ""; }
-
-  std::variant<GenRequest, UsageError> Finish() {
-    if (perfect_ && walls_) return UsageError{"--walls and --perfect exclude each other"};
-    if (sizes_.size() != 2) return UsageError{"expected ROWS COLS"};
-    const auto rows = MazeSize(sizes_[0]);
-    const auto cols = MazeSize(sizes_[1]);
-    if (!rows || !cols) return UsageError{"ROWS and COLS must be whole numbers from 1"};
+  std::variant<GenRequest, CommandLineAnswer> Finish(const std::vector<std::string_view>& sizes) {
+    if (perfect_ && walls_) return WrongCommandLine("--walls and --perfect exclude each other");
+    if (sizes.size() != 2) return WrongCommandLine("expected ROWS COLS");
+    const auto rows = MazeSize(sizes[0]);
+    const auto cols = MazeSize(sizes[1]);
+    if (!rows || !cols) return WrongCommandLine("ROWS and COLS must be whole numbers from 1");
     if (perfect_ && (*rows < 3 || *cols < 3)) {
-      return UsageError{"a perfect maze needs ROWS and COLS of at least 3"};
+      return WrongCommandLine("a perfect maze needs ROWS and COLS of at least 3");
     }
     // A perfect maze is carved in memory, and no solver takes more cells than this anyway.
     if (perfect_ && std::int64_t{*rows} * *cols > std::numeric_limits<std::int32_t>::max()) {
-      return UsageError{"a perfect maze may have at most 2147483647 cells"};
+      return WrongCommandLine("a perfect maze may have at most 2147483647 cells");
     }
     request_.rows = *rows;
     request_.cols = *cols;
@@ -84,16 +75,15 @@ class GenArgumentParser {
     return request_;
   }
 
-  std::span<const char* const> args_;
-  std::size_t next_ = 0;
   GenRequest request_;
-  std::vector<std::string_view> sizes_;
   bool perfect_ = false;
   bool walls_ = false;
 };
 
 }  // namespace
 
-std::variant<GenRequest, UsageError> ParseGenArguments(std::span<const char* const> args) {
-  return GenArgumentParser(args).Parse();
+std::variant<GenRequest, CommandLineAnswer> ParseGenArguments(std::span<const char* const> args) {
+  const auto scanned = ScanCommandLine(args, kGenOptions);
+  if (const auto* answer = std::get_if<CommandLineAnswer>(&scanned)) return *answer;
+  return GenArgumentReader().Read(std::get<ScannedCommandLine>(scanned));
 }

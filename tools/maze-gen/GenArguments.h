@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "ToolUsage.h"
+#include "ToolCommandLine.h"
 
 // What maze-gen was asked to make.
 struct GenRequest {
@@ -26,7 +26,14 @@ inline constexpr const char* kGenUsage =
     "  --walls P  a wall in each cell at chance P, from 0 to 1 (default 0.3); the start cell\n"
     "             (1, 1) and the last cell (ROWS-1, COLS-1) are open\n"
     "  --perfect  a perfect maze: one way between any two open cells, corridors one cell wide,\n"
-    "             the border closed but for the last cell; ROWS and COLS at least 3\n";
+    "             the border closed but for the last cell; ROWS and COLS at least 3\n"
+    "  --help     print this and exit\n"
+    "  --version  print the version and exit\n"
+    "  --         end of options\n"
+    "An option's value may also follow it after =, as in --seed=7. The maze stops at the\n"
+    "first write that fails, with exit status 1; a wrong command line gives exit status 2.\n";
+
+inline constexpr ToolInfo kGenTool{"maze-gen", kGenUsage};
 
 // Reads the arguments after the program's name.
-std::variant<GenRequest, UsageError> ParseGenArguments(std::span<const char* const> args);
+std::variant<GenRequest, CommandLineAnswer> ParseGenArguments(std::span<const char* const> args);

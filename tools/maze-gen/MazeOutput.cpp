@@ -7,12 +7,14 @@ void MazeOutput::WriteRow(std::span<const std::uint8_t> walls) {
     line_ += walls[col] != 0 ? '1' : '0';
   }
   line_ += '\n';
-  std::fwrite(line_.data(), 1, line_.size(), out_);
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 void MazeOutput::WriteLayout(const MazeLayout& maze) {
   const auto cols = static_cast<std::size_t>(maze.Cols());
-  for (std::int32_t row = 0; row < maze.Rows(); ++row) WriteRow({maze.Row(row), cols});
+  for (std::int32_t row = 0; row < maze.Rows() && !Failed(); ++row) {
+    WriteRow({maze.Row(row), cols});
+  }
 }
 
-bool MazeOutput::Finish() { return std::fflush(out_) == 0 && std::ferror(out_) == 0; }
+bool MazeOutput::Finish() { return static_cast<bool>(out_.flush()); }

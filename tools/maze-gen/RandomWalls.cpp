@@ -5,7 +5,7 @@
 void WriteRandomWalls(std::int32_t rows, std::int32_t cols, double wallChance, SplitMix64& random,
                       MazeOutput& out) {
   std::vector<std::uint8_t> walls(static_cast<std::size_t>(cols));
-  for (std::int32_t row = 0; row < rows; ++row) {
+  for (std::int32_t row = 0; row < rows && !out.Failed(); ++row) {
     for (std::int32_t col = 0; col < cols; ++col) {
       // Drawn for the open cells too, so that the same seed gives the same walls elsewhere.
       const bool wall = random.Chance(wallChance);

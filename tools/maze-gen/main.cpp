@@ -1,12 +1,13 @@
 // maze-gen: writes mazes of any size for trying and measuring the solver.
 
-#include <cstdio>
-#include <iostream>
 #include <new>
+#include <ostream>
+#include <string>
 #include <variant>
 
 #include "GenArguments.h"
 #include "MazeOutput.h"
+#include "OutputSink.h"
 #include "PerfectMaze.h"
 #include "RandomWalls.h"
 #include "ToolArguments.h"
@@ -27,23 +28,26 @@ void Generate(const GenRequest& request, MazeOutput& out) {
 
 int main(int argc, char* argv[]) {
   UseBinaryStandardStreams();
+  ReserveStandardStreams();
+  OutputSink standardOutput;
   const ToolArguments arguments(argc, argv);
   const auto parsed = ParseGenArguments(arguments.View());
-  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    return ReportUsage("maze-gen", kGenUsage, *usage);
+  if (const auto* answer = std::get_if<CommandLineAnswer>(&parsed)) {
+    return AnswerCommandLine(kGenTool, *answer, standardOutput);
   }
   const auto& request = std::get<GenRequest>(parsed);
 
-  MazeOutput out(stdout);
+  std::ostream stream(&standardOutput);
+  MazeOutput out(stream);
   try {
     Generate(request, out);
   } catch (const std::bad_alloc&) {
-    std::cerr << "maze-gen: not enough memory for a maze of " << request.rows << " x "
-              << request.cols << " cells\n";
+    ReportProblem(kGenTool.name, "not enough memory for a maze of " + std::to_string(request.rows) +
+                                     " x " + std::to_string(request.cols) + " cells");
     return kToolFailed;
   }
-  if (!out.Finish()) {
-    std::cerr << "maze-gen: cannot write the maze\n";
+  if (!out.Finish() || !standardOutput.Finish()) {
+    ReportProblem(kGenTool.name, standardOutput.FailureLine());
     return kToolFailed;
   }
   return kToolDone;

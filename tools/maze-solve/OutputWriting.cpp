@@ -7,7 +7,6 @@ std::optional<std::string> WriteOutput(std::string_view content, std::string_vie
   if (target == "-") {
     standardOutput.write(content.data(), static_cast<std::streamsize>(content.size()));
     standardOutput.flush();
-    if (!standardOutput) return "cannot write " + std::string(what) + " to standard output";
     return std::nullopt;
   }
   if (const auto error = WriteWholeFile(target, content)) {

@@ -1,55 +1,59 @@
 #include "SolveArguments.h"
 
 #include <string_view>
-#include <vector>
 
 #include "classlib/core/CodePage.h"
 
 namespace {
 
-bool IsOption(std::string_view arg) { return arg.starts_with("--") || arg == "-h"; }
+constexpr OptionSpec kSolveOptions[] = {{"--json"}, {"--svg", true}, {"--replay", true}};
 
 std::string InCodePage(std::string_view argument) {
   return Utf8ToCp1252(argument).value_or(std::string(argument));
 }
 
-}  // namespace
-
-std::variant<SolveRequest, UsageError> ParseSolveArguments(std::span<const char* const> args) {
-  SolveRequest request;
-  std::vector<std::string> texts;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (optionsEnded || !IsOption(arg)) {
-      texts.push_back(InCodePage(arg));
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--json") {
-      request.json = true;
-    } else if (arg == "--svg" || arg == "--replay") {
-      if (++i == args.size()) {
-        return UsageError{std::string(arg) + " needs a file name, or - for standard output"};
-      }
-      // Handed to the file system as given, like any file name here.
-      (arg == "--svg" ? request.picture : request.replay) = args[i];
-    } else if (arg == "--help" || arg == "-h") {
-      return UsageError{};
-    } else {
-      return UsageError{"unknown option " + std::string(arg)};
-    }
+// Takes one option into the request; gives what is wrong with it, if anything.
+std::optional<CommandLineAnswer> Take(const GivenOption& option, SolveRequest& request) {
+  if (option.name == "--json") {
+    request.json = true;
+    return std::nullopt;
   }
-  if (texts.size() != 3) return UsageError{"expected FILE ROWS COLS"};
+  if (option.value.empty()) {
+    return WrongCommandLine(std::string(option.name) +
+                            " needs a file name, or - for standard output");
+  }
+  (option.name == "--svg" ? request.picture : request.replay) = std::string(option.value);
+  return std::nullopt;
+}
+
+// What cannot go together on standard output.
+std::optional<CommandLineAnswer> ClashOnStandardOutput(const SolveRequest& request) {
   if (request.PictureOnStandardOutput() && request.ReplayOnStandardOutput()) {
-    return UsageError{"--svg - and --replay - cannot both go to standard output"};
+    return WrongCommandLine("--svg - and --replay - cannot both go to standard output");
   }
   if (request.json && !request.TextOnStandardOutput()) {
-    return UsageError{std::string("--json and ") +
-                      (request.PictureOnStandardOutput() ? "--svg -" : "--replay -") +
-                      " cannot both go to standard output"};
+    return WrongCommandLine(std::string("--json and ") +
+                            (request.PictureOnStandardOutput() ? "--svg -" : "--replay -") +
+                            " cannot both go to standard output");
   }
-  request.fileName = std::move(texts[0]);
-  request.rowsText = std::move(texts[1]);
-  request.colsText = std::move(texts[2]);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<SolveRequest, CommandLineAnswer> ParseSolveArguments(
+    std::span<const char* const> args) {
+  auto scanned = ScanCommandLine(args, kSolveOptions);
+  if (auto* answer = std::get_if<CommandLineAnswer>(&scanned)) return std::move(*answer);
+  const auto& [options, operands] = std::get<ScannedCommandLine>(scanned);
+  SolveRequest request;
+  for (const GivenOption& option : options) {
+    if (auto problem = Take(option, request)) return std::move(*problem);
+  }
+  if (operands.size() != 3) return WrongCommandLine("expected FILE ROWS COLS");
+  if (auto clash = ClashOnStandardOutput(request)) return std::move(*clash);
+  request.fileName = std::string(operands[0]);
+  request.rowsText = InCodePage(operands[1]);
+  request.colsText = InCodePage(operands[2]);
   return request;
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <variant>
 
-#include "ToolUsage.h"
+#include "ToolCommandLine.h"
 
-// What maze-solve was asked to do: the three texts the window would take from its edit
-// boxes, in the code page, and how to show the outcome.
+// What maze-solve was asked to do: the maze file's name as given, the two sizes as the window
+// would take them from its edit boxes, in the code page, and how to show the outcome.
 struct SolveRequest {
-  std::string fileName;
+  std::string fileName;  // the very name given; "-" for standard input
   std::string rowsText;
   std::string colsText;
   bool json = false;
@@ -31,17 +31,25 @@ struct SolveRequest {
 inline constexpr const char* kSolveUsage =
     "usage: maze-solve [--json] [--svg PICTURE] [--replay PAGE] FILE ROWS COLS\n"
     "Reads the maze in FILE, a grid of ROWS x COLS integers (0 open, anything else a wall),\n"
-    "and searches for a way from (1, 1) to just beyond the bottom-right cell.\n"
+    "and searches for a way from (1, 1) to just beyond the bottom-right cell. FILE may be a\n"
+    "pipe or a FIFO, and - reads standard input.\n"
     "  --json         print one JSON object with the three texts and the error, if any\n"
     "  --svg PICTURE  also draw the maze, the cells the search entered and the way out as an\n"
-    "                 SVG file; none is written when the run fails. With --svg - the picture\n"
-    "                 goes to standard output instead of the text, so --json cannot go with it\n"
+    "                 SVG file, which replaces PICTURE only once it is written whole; none is\n"
+    "                 written when the run fails. With --svg - the picture goes to standard\n"
+    "                 output instead of the text, so --json cannot go with it\n"
     "  --replay PAGE  also write a web page that replays the search step by step, with its\n"
     "                 trail stack; none is written when the run fails. - as for --svg\n"
-    "  --             end of options: what follows is FILE ROWS COLS even if it starts with --\n"
+    "  --help         print this and exit\n"
+    "  --version      print the version and exit\n"
+    "  --             end of options: what follows is FILE ROWS COLS even if it starts with -\n"
+    "An option's value may also follow it after =, as in --svg=way.svg.\n"
     "Exit status: 0 when the run ended without error (with or without a way out), 1 when it\n"
-    "failed or the picture or page could not be written, 2 for a wrong command line.\n";
+    "failed or its output, picture or page could not be written, 2 for a wrong command line.\n";
 
-// Reads the arguments after the program's name. FILE, ROWS and COLS are taken as typed;
-// UTF-8 ones are turned into the code page, anything else is taken byte for byte.
-std::variant<SolveRequest, UsageError> ParseSolveArguments(std::span<const char* const> args);
+inline constexpr ToolInfo kSolveTool{"maze-solve", kSolveUsage};
+
+// Reads the arguments after the program's name. ROWS and COLS are taken as typed: UTF-8 ones
+// are turned into the code page, anything else is taken byte for byte.
+std::variant<SolveRequest, CommandLineAnswer> ParseSolveArguments(
+    std::span<const char* const> args);

@@ -3,24 +3,42 @@
 #include <algorithm>
 
 #include "JsonText.h"
+#include "TextRuns.h"
 #include "classlib/core/CodePage.h"
 #include "classlib/core/ErrorDisplay.h"
 #include "classlib/core/Exceptions.h"
+#include "classlib/core/TerminalText.h"
 #include "maze/MazeCommand.h"
 
 namespace {
 
-// The box's text for a terminal: UTF-8, each CR LF pair a plain line feed.
+// Printable ASCII, which a terminal shows as it is.
+bool IsPlainOnTerminal(char c) noexcept {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 0x20 && code < 0x7F;
+}
+
+// The box's text for a terminal: UTF-8, each CR LF pair a plain line feed, and every other
+// control character escaped, so that nothing a file held can steer the terminal.
 std::string ForTerminal(std::string_view text) {
   std::string plain;
   plain.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t pair = std::min(text.find("\r\n", pos), text.size());
-    plain.append(text.substr(pos, pair - pos));
-    pos = pair + 1;  // past the CR: the LF begins the next piece
-  }
-  return IsAscii(plain) ? plain : Cp1252ToUtf8(plain);
+  AppendInRuns(plain, text, IsPlainOnTerminal, [&](std::string_view rest) -> std::size_t {
+    const char16_t character = Cp1252ToUnicode(static_cast<unsigned char>(rest[0]));
+    if (rest.starts_with("\r\n")) {
+      plain += '\n';
+      return 2;
+    }
+    if (character == u'\n') {
+      plain += '\n';
+    } else if (IsControlCharacter(character)) {
+      AppendEscapedControl(plain, character);
+    } else {
+      plain.append(Cp1252ToUtf8(rest.substr(0, 1)));
+    }
+    return 1;
+  });
+  return plain;
 }
 
 // Writes the box's text for a terminal piece by piece, so that a long text never takes a second
@@ -48,8 +66,8 @@ SolveOutcome Solve(const SolveRequest& request) {
   SolveOutcome outcome;
   try {
     const bool draws = request.picture || request.replay;
-    RunMazeCommand(request.fileName, request.rowsText, request.colsText, outcome.maze,
-                   outcome.marks, outcome.report, draws ? &outcome.searched : nullptr,
+    RunMazeCommand(FileName::FromCommandLine(request.fileName), request.rowsText, request.colsText,
+                   outcome.maze, outcome.marks, outcome.report, draws ? &outcome.searched : nullptr,
                    request.replay ? &outcome.recording : nullptr);
   } catch (...) {
     PresentException(std::current_exception(), [&](const Exception& error) {

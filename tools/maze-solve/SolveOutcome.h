@@ -33,12 +33,14 @@ struct SolveOutcome {
 // Runs the maze command once with three boxes in memory, the report box empty.
 SolveOutcome Solve(const SolveRequest& request);
 
-// Headed sections for people: the texts in UTF-8 with plain line feeds.
+// Headed sections for people: the texts in UTF-8 with plain line feeds, every other control
+// character escaped.
 void WritePlain(const SolveOutcome& outcome, std::ostream& out);
 
 // {"maze": ..., "marks": ..., "report": ... or null, "error": null or {"class", "message"}},
 // each text exactly as its box holds it, decoded from the code page into UTF-8.
 void WriteJson(const SolveOutcome& outcome, std::ostream& out);
 
-// The error as the error box would show it, full-stop rule applied, for standard error.
+// The error as the error box would show it, full-stop rule applied, in UTF-8: for standard
+// error, through ReportProblem, which escapes what a terminal must not be given.
 std::string ErrorLine(const SolveError& error);

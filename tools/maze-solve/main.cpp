@@ -6,11 +6,13 @@
 #include <variant>
 
 #include "MazePicture.h"
+#include "OutputSink.h"
 #include "OutputWriting.h"
 #include "ReplayPage.h"
 #include "SolveArguments.h"
 #include "SolveOutcome.h"
 #include "ToolArguments.h"
+#include "classlib/core/FileWriting.h"
 #include "classlib/core/MemoryReuse.h"
 #include "classlib/core/StandardStreams.h"
 
@@ -21,32 +23,49 @@ namespace {
 template <typename Make>
 std::optional<std::string> WriteMade(const std::optional<std::string>& target,
                                      const SolveOutcome& outcome, std::string_view what,
-                                     Make make) {
+                                     std::ostream& standardOutput, Make make) {
   if (!target || !outcome.searched) return std::nullopt;
   try {
-    return WriteOutput(make(*outcome.searched), what, *target, std::cout);
+    return WriteOutput(make(*outcome.searched), what, *target, standardOutput);
   } catch (const std::bad_alloc&) {
     return "not enough memory to make " + std::string(what);
   }
 }
 
-std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome) {
-  return WriteMade(request.picture, outcome, "the picture", MazePicture);
+std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome,
+                                       std::ostream& out) {
+  return WriteMade(request.picture, outcome, "the picture", out, MazePicture);
 }
 
-std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome) {
-  return WriteMade(request.replay, outcome, "the replay page", [&](const SearchedMaze& searched) {
-    return ReplayPage(searched, outcome.recording.Steps(), request.fileName);
-  });
+std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome,
+                                       std::ostream& out) {
+  const std::string mazeName = FileName::FromCommandLine(request.fileName).Shown();
+  return WriteMade(request.replay, outcome, "the replay page", out,
+                   [&](const SearchedMaze& searched) {
+                     return ReplayPage(searched, outcome.recording.Steps(), mazeName);
+                   });
 }
 
-void WriteText(const SolveRequest& request, const SolveOutcome& outcome) {
+void WriteText(const SolveRequest& request, const SolveOutcome& outcome, std::ostream& out) {
   if (!request.TextOnStandardOutput()) return;  // the picture or the page takes it alone
   if (request.json) {
-    WriteJson(outcome, std::cout);
+    WriteJson(outcome, out);
   } else {
-    WritePlain(outcome, std::cout);
+    WritePlain(outcome, out);
   }
+}
+
+// What a file the run writes would replace: the maze it reads, told before anything is read
+// or written.
+std::optional<CommandLineAnswer> ReplacesTheMaze(const SolveRequest& request) {
+  for (const auto& [target, what] :
+       {std::pair{request.picture, "picture"}, std::pair{request.replay, "replay page"}}) {
+    if (target && *target != "-" && WouldReplace(*target, request.fileName)) {
+      return WrongCommandLine(std::string("the ") + what + " would replace the maze file " +
+                              request.fileName);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -54,22 +73,33 @@ void WriteText(const SolveRequest& request, const SolveOutcome& outcome) {
 int main(int argc, char* argv[]) {
   KeepFreedMemoryForReuse();
   UseBinaryStandardStreams();
+  ReserveStandardStreams();
   std::ios::sync_with_stdio(false);
+  OutputSink standardOutput;
   const ToolArguments arguments(argc, argv);
   const auto parsed = ParseSolveArguments(arguments.View());
-  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    return ReportUsage("maze-solve", kSolveUsage, *usage);
+  if (const auto* answer = std::get_if<CommandLineAnswer>(&parsed)) {
+    return AnswerCommandLine(kSolveTool, *answer, standardOutput);
   }
   const auto& request = std::get<SolveRequest>(parsed);
+  if (const auto refused = ReplacesTheMaze(request)) {
+    return AnswerCommandLine(kSolveTool, *refused, standardOutput);
+  }
 
   const SolveOutcome outcome = Solve(request);
-  const auto pictureError = DrawPicture(request, outcome);
-  const auto replayError = WriteReplay(request, outcome);
-  WriteText(request, outcome);
-  if (outcome.error) std::cerr << "maze-solve: " << ErrorLine(*outcome.error) << '\n';
-  for (const auto& writeError : {pictureError, replayError}) {
-    if (writeError) std::cerr << "maze-solve: " << *writeError << '\n';
+  std::ostream out(&standardOutput);
+  const auto pictureProblem = DrawPicture(request, outcome, out);
+  const auto replayProblem = WriteReplay(request, outcome, out);
+  WriteText(request, outcome, out);
+  bool failed = outcome.error.has_value();
+  if (outcome.error) ReportProblem(kSolveTool.name, ErrorLine(*outcome.error));
+  for (const auto& problem : {pictureProblem, replayProblem}) {
+    if (problem) ReportProblem(kSolveTool.name, *problem);
+    failed = failed || problem;
   }
-  std::cout.flush();
-  return outcome.error || pictureError || replayError ? kToolFailed : kToolDone;
+  if (!standardOutput.Finish()) {
+    ReportProblem(kSolveTool.name, standardOutput.FailureLine());
+    failed = true;
+  }
+  return failed ? kToolFailed : kToolDone;
 }

@@ -1,0 +1,14 @@
+#include "FileName.h"
+
+#include "CodePage.h"
+
+FileName FileName::FromCommandLine(std::string_view given) {
+  FileName file(given);
+  file.typed_ = false;
+  return file;
+}
+
+std::string FileName::Shown() const {
+  if (typed_) return name_;
+  return Utf8ToCp1252(name_).value_or(name_);
+}
