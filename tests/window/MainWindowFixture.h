@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "classlib/forms/qt/Widgets.h"
 #include "tests/support/ScratchDirectory.h"
 
 // The main window created as the program creates it, with error boxes recorded instead of

@@ -1,11 +1,11 @@
-#include "ErrorBox.h"
+#include "classlib/forms/ErrorBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
-#include "CloseRequestWatch.h"
-#include "QtText.h"
+#include "classlib/forms/qt/CloseRequestWatch.h"
+#include "classlib/forms/qt/QtText.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The program's entry point: opens the display, then hands over to the start-up routine.
+// The program's entry point on Qt: opens the display, then hands over to the program's
+// start-up routine.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,9 +8,9 @@
 #include <iostream>
 #include <string>
 
-#include "StartUp.h"
 #include "classlib/core/LargePages.h"
 #include "classlib/core/TerminalText.h"
+#include "classlib/forms/ProgramEntry.h"
 #include "classlib/forms/TApplication.h"
 
 namespace {
