@@ -37,8 +37,7 @@ void ShowModalErrorBox(const ErrorBox& box) {
   const QPointer<QWidget> focused = QApplication::focusWidget();
 
   QMessageBox message(QMessageBox::Critical, ToWindowTitle(box.title),
-                      WithBreakOpportunities(ToQString(box.text)), QMessageBox::Ok,
-                      activeWindow);
+                      WithBreakOpportunities(ToQString(box.text)), QMessageBox::Ok, activeWindow);
   // The message may hold anything a user typed or a file held: it is shown as it stands,
   // never read as markup.
   message.setTextFormat(Qt::PlainText);

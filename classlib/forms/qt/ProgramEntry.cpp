@@ -1,6 +1,8 @@
 // The program's entry point on Qt: opens the display, then hands over to the program's
 // start-up routine.
 
+#include "classlib/forms/ProgramEntry.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -10,7 +12,6 @@
 
 #include "classlib/core/LargePages.h"
 #include "classlib/core/TerminalText.h"
-#include "classlib/forms/ProgramEntry.h"
 #include "classlib/forms/TApplication.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include "classlib/forms/qt/QtText.h"
 #include "classlib/forms/qt/Widgets.h"
 
-TEdit::TEdit(TForm& owner, const ControlDesign& design)
-    : widget_(std::make_unique<EditWidget>()) {
+TEdit::TEdit(TForm& owner, const ControlDesign& design) : widget_(std::make_unique<EditWidget>()) {
   SetText(design.text);
   owner.Window().Place(*widget_, design);
 }

@@ -6,13 +6,14 @@
 TButton::TButton(TForm& owner, const ControlDesign& design)
     : widget_(std::make_unique<ButtonWidget>(
           owner.Window(), L"Button", BS_PUSHBUTTON, design,
-          FormWindow::ControlHandlers{.onCommand = [this, &owner](WORD code) {
-            if (code != BN_CLICKED) return;
-            owner.Application().HandleEvent([this] {
-              if (OnClick) OnClick(this);
-            });
-          },
-          .onLater = {}})) {}
+          FormWindow::ControlHandlers{.onCommand =
+                                          [this, &owner](WORD code) {
+                                            if (code != BN_CLICKED) return;
+                                            owner.Application().HandleEvent([this] {
+                                              if (OnClick) OnClick(this);
+                                            });
+                                          },
+                                      .onLater = {}})) {}
 
 TButton::~TButton() = default;
 

@@ -101,8 +101,21 @@ void MemoWidget::ShowText() {
   if (!shown) throw EOutOfMemory("Out of memory");
 }
 
+// A character typed that the code page lacks is held as "?", and shown so at once.
 void MemoWidget::TakeTypedText() {
-  std::string typed = TextOf(control_.Handle());
-  const FlagSet taking(taking_);
-  text_.Replace(std::move(typed));
+  HWND const control = control_.Handle();
+  const std::wstring shown = WideTextOf(control);
+  std::string typed = FromWide(shown);
+  const bool heldAsTyped = ToWide(typed) == shown;
+  {
+    const FlagSet taking(taking_);
+    text_.Replace(std::move(typed));
+  }
+  if (heldAsTyped) return;
+  DWORD start = 0;
+  DWORD end = 0;
+  ::SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+  ShowText();
+  ::SendMessageW(control, EM_SETSEL, start, end);
 }

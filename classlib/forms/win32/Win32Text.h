@@ -9,9 +9,11 @@
 // text whatever code page the system itself is set to.
 
 std::wstring ToWide(std::string_view text);
+// A character the code page cannot hold becomes "?".
+std::string FromWide(std::wstring_view text);
 
 // False when the window could not take the text (no memory for it).
 bool SetText(HWND window, std::string_view text);
 
-// A character the code page cannot hold becomes "?".
+std::wstring WideTextOf(HWND window);
 std::string TextOf(HWND window);

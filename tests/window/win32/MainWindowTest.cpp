@@ -18,10 +18,10 @@ enum Control { Memo1, Memo2, Memo3, Button1, Edit1, Button2, Edit2, Edit3, Memo4
 
 // The stored layout, in tab order.
 const ControlCase kLayout[] = {
-    {"Edit", {8, 16, 185, 89}, "Memo1\r\n"},     {"Edit", {200, 16, 185, 89}, "Memo2\r\n"},
-    {"Edit", {8, 112, 185, 89}, "Memo3\r\n"},    {"Button", {40, 224, 75, 25}, "Button1"},
-    {"Edit", {128, 224, 121, 21}, "Edit1"},      {"Button", {40, 264, 75, 25}, "Button2"},
-    {"Edit", {136, 264, 121, 21}, "Edit2"},      {"Edit", {264, 264, 121, 21}, "Edit3"},
+    {"Edit", {8, 16, 185, 89}, "Memo1\r\n"},    {"Edit", {200, 16, 185, 89}, "Memo2\r\n"},
+    {"Edit", {8, 112, 185, 89}, "Memo3\r\n"},   {"Button", {40, 224, 75, 25}, "Button1"},
+    {"Edit", {128, 224, 121, 21}, "Edit1"},     {"Button", {40, 264, 75, 25}, "Button2"},
+    {"Edit", {136, 264, 121, 21}, "Edit2"},     {"Edit", {264, 264, 121, 21}, "Edit3"},
     {"Edit", {200, 112, 185, 89}, "Memo4\r\n"},
 };
 
@@ -164,15 +164,71 @@ TEST_P(ErrorBoxes, ShowInASystemBoxAndTheWindowGoesOn) {
   EXPECT_EQ(WaitForText(Memo4, "top=-1\r\n\r\n"), "top=-1\r\n\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryError, ErrorBoxes,
-    testing::Values(
-        ErrorCase{"FileError", "", "1", "1", "Cannot open file caf\u00E9-missing.txt.", ""},
-        ErrorCase{"ConvertError", "0 0", "x", "2", "'x' is not a valid integer value.", ""},
-        ErrorCase{"ListError", "1 1 1 1 0 1 1 1", "3", "3", "List index out of bounds (8)",
-                  "111\r\n101\r\n11"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryError, ErrorBoxes,
+                         testing::Values(ErrorCase{"FileError", "", "1", "1",
+                                                   "Cannot open file caf\u00E9-missing.txt.", ""},
+                                         ErrorCase{"ConvertError", "0 0", "x", "2",
+                                                   "'x' is not a valid integer value.", ""},
+                                         ErrorCase{"ListError", "1 1 1 1 0 1 1 1", "3", "3",
+                                                   "List index out of bounds (8)",
+                                                   "111\r\n101\r\n11"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SystemWindow, ClosingEndsTheProgramWithZero) { EXPECT_EQ(program.CloseAndWait(), 0); }
+
+TEST_F(SystemWindow, ClosingWhileAnErrorBoxIsUpClosesTheBoxAndEnds) {
+  program.Click(At(Button2));  // Edit1 names no file
+  ASSERT_NE(program.WaitForBox(), nullptr);
+  EXPECT_EQ(program.CloseAndWait(), 0);
+}
+
+// The memo holds 8-bit text: a character typed that the code page lacks is held, and shown,
+// as "?", and typing goes on after it.
+TEST_F(SystemWindow, Memo1ShowsACharacterTheCodePageLacksAsAQuestionMark) {
+  program.Type("\u0416\u00E9");
+  EXPECT_EQ(WaitForText(Memo1, "?\u00E9Memo1\r\n"), "?\u00E9Memo1\r\n");
+}
+
+// Far beyond the 30,000 characters a system edit control takes unless told otherwise.
+TEST_F(SystemWindow, Memo1ShowsALargeFileAndTakesTypingBeyondIt) {
+  std::string line(99, 'x');
+  std::string content;
+  for (int i = 0; i < 2000; ++i) content += line + "\r\n";
+  SetTextOf(At(Edit1), dir.Write("large.txt", content));
+  program.Click(At(Button1));
+  ASSERT_TRUE(WaitFor([&] { return TextAt(Memo1).size() == content.size(); }));
+  for (int tab = Memo1; tab < Button1; ++tab) program.PressKey(VK_TAB, true);  // from Button1
+  ASSERT_TRUE(FocusComesTo(At(Memo1)));
+  ::PostMessageW(At(Memo1), EM_SETSEL, content.size(), content.size());
+  program.Type("end");
+  EXPECT_EQ(WaitForText(Memo1, content + "end").size(), content.size() + 3);
+}
+
+struct ShowCase {
+  const char* name;
+  WORD showCommand;
+  bool maximised;
+  bool minimised;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
+
+class ShowCommands : public testing::TestWithParam<ShowCase> {};
+
+// The window opens as the program was asked to start: by a shortcut's setting, say.
+TEST_P(ShowCommands, OpenTheWindowAsAsked) {
+  ScratchDirectory dir;
+  ProgramWindow program(MAZE_PROGRAM, dir.Path().string(), GetParam().showCommand);
+  EXPECT_TRUE(WaitFor([&] { return ::IsZoomed(program.Window()) == GetParam().maximised; }));
+  EXPECT_EQ(::IsIconic(program.Window()) != FALSE, GetParam().minimised);
+  EXPECT_EQ(program.CloseAndWait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartedSo, ShowCommands,
+                         testing::Values(ShowCase{"Normal", SW_SHOWNORMAL, false, false},
+                                         ShowCase{"Maximised", SW_SHOWMAXIMIZED, true, false},
+                                         ShowCase{"MinimisedWithoutActivation", SW_SHOWMINNOACTIVE,
+                                                  false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

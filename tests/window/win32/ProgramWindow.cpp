@@ -191,9 +191,12 @@ Place PlaceOf(HWND window) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-ProgramWindow::ProgramWindow(const std::string& program, const std::string& workingDirectory) {
+ProgramWindow::ProgramWindow(const std::string& program, const std::string& workingDirectory,
+                             WORD showCommand) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = showCommand;
   std::wstring commandLine = L"\"" + Wide(program) + L"\"";
   const std::wstring directory = Wide(workingDirectory);
   if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -245,6 +248,20 @@ void ProgramWindow::PressKey(WORD key, bool withShift) const {
   add(key, false);
   add(key, true);
   if (withShift) add(VK_SHIFT, true);
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void ProgramWindow::Type(const std::string& utf8) const {
+  std::vector<INPUT> inputs;
+  for (const wchar_t unit : Wide(utf8)) {
+    for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = unit;
+      input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      inputs.push_back(input);
+    }
+  }
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 

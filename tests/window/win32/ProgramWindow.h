@@ -33,10 +33,12 @@ int TextWidthIn(HWND edit, int characters);
 int TextWidthInGuiFont(const std::string& text);
 Place PlaceOf(HWND window);
 
-// The program started in `workingDirectory`, with its main window found by its caption.
+// The program started in `workingDirectory` with a show command, as a shortcut or another
+// program starts it, and its main window found.
 class ProgramWindow {
  public:
-  ProgramWindow(const std::string& program, const std::string& workingDirectory);
+  ProgramWindow(const std::string& program, const std::string& workingDirectory,
+                WORD showCommand = SW_SHOWNORMAL);
   ~ProgramWindow();
   ProgramWindow(const ProgramWindow&) = delete;
   ProgramWindow& operator=(const ProgramWindow&) = delete;
@@ -53,6 +55,8 @@ class ProgramWindow {
   // Presses and lets go a key at the keyboard (with Shift, when asked). The program takes the
   // keys in turn, but maybe after this returns.
   void PressKey(WORD key, bool withShift = false) const;
+  // Types characters (UTF-8) at the keyboard, whatever its layout.
+  void Type(const std::string& utf8) const;
 
   // The program's message box, once one shows; null when none comes.
   HWND WaitForBox() const;
