@@ -79,7 +79,12 @@ TEST_F(SystemWindow, TabAndShiftTabGoRoundTheControlsInTabOrder) {
   const std::vector<HWND> controls = program.Controls();
   for (std::size_t step = 1; step <= controls.size(); ++step) {
     program.PressKey(VK_TAB);
-    EXPECT_TRUE(FocusComesTo(controls[step % controls.size()])) << "after Tab " << step;
+    HWND const control = controls[step % controls.size()];
+    EXPECT_TRUE(FocusComesTo(control)) << "after Tab " << step;
+    if (!(::GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE) && ClassOf(control) == "Edit") {
+      // Typing replaces the text of a single-line box that Tab enters.
+      EXPECT_EQ(SelectionOf(control), (std::pair<int, int>{0, 5})) << "after Tab " << step;
+    }
   }
   program.PressKey(VK_TAB, true);
   EXPECT_TRUE(FocusComesTo(controls.back()));

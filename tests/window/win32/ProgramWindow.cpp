@@ -182,6 +182,11 @@ int TextWidthInGuiFont(const std::string& text) {
   return size.cx;
 }
 
+std::pair<int, int> SelectionOf(HWND edit) {
+  const auto selection = static_cast<DWORD>(Ask(edit, EM_GETSEL, 0, 0));
+  return {LOWORD(selection), HIWORD(selection)};
+}
+
 Place PlaceOf(HWND window) {
   RECT rect{};
   ::GetWindowRect(window, &rect);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Drives the window program from outside, as a user and a screen reader would: starts it,
@@ -32,6 +33,8 @@ int TextWidthIn(HWND edit, int characters);
 // The width `text` (UTF-8) takes in the system's default GUI font, in pixels.
 int TextWidthInGuiFont(const std::string& text);
 Place PlaceOf(HWND window);
+// Where an edit control's selection starts and ends.
+std::pair<int, int> SelectionOf(HWND edit);
 
 // The program started in `workingDirectory` with a show command, as a shortcut or another
 // program starts it, and its main window found.
