@@ -131,7 +131,8 @@ TEST_F(SystemWindow, EnterAndSpacePressTheFocusedButtonOnly) {
 
 struct ErrorCase {
   const char* name;
-  std::string maze;  // empty: no file
+  std::string maze;  // empty: Edit1 names `missingFile`
+  std::string missingFile;
   const char* rows;
   const char* cols;
   std::string shown;
@@ -147,7 +148,7 @@ class ErrorBoxes : public SystemWindow, public testing::WithParamInterface<Error
 TEST_P(ErrorBoxes, ShowInASystemBoxAndTheWindowGoesOn) {
   const ErrorCase& c = GetParam();
   if (c.maze.empty()) {
-    SetTextOf(At(Edit1), "caf\u00E9-missing.txt");
+    SetTextOf(At(Edit1), c.missingFile);
   } else {
     SetMaze(c.maze, c.rows, c.cols);
   }
@@ -160,6 +161,7 @@ TEST_P(ErrorBoxes, ShowInASystemBoxAndTheWindowGoesOn) {
   EXPECT_EQ(content.buttons, std::vector<std::string>{"OK"});
   EXPECT_TRUE(content.errorIcon);
   EXPECT_FALSE(::IsWindowEnabled(program.Window())) << "the box is modal";
+  EXPECT_LE(PlaceOf(box).width, ::GetSystemMetrics(SM_CXSCREEN));
   ASSERT_TRUE(CloseBox(box));
 
   EXPECT_TRUE(WaitFor([&] { return program.Focus() == At(Button2); }));
@@ -169,15 +171,19 @@ TEST_P(ErrorBoxes, ShowInASystemBoxAndTheWindowGoesOn) {
   EXPECT_EQ(WaitForText(Memo4, "top=-1\r\n\r\n"), "top=-1\r\n\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryError, ErrorBoxes,
-                         testing::Values(ErrorCase{"FileError", "", "1", "1",
-                                                   "Cannot open file caf\u00E9-missing.txt.", ""},
-                                         ErrorCase{"ConvertError", "0 0", "x", "2",
-                                                   "'x' is not a valid integer value.", ""},
-                                         ErrorCase{"ListError", "1 1 1 1 0 1 1 1", "3", "3",
-                                                   "List index out of bounds (8)",
-                                                   "111\r\n101\r\n11"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const std::string kLongName = "<b>" + std::string(300, 'n') + "</b> &amp; &&.txt";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryError, ErrorBoxes,
+    testing::Values(ErrorCase{"FileError", "", "caf\u00E9-missing.txt", "1", "1",
+                              "Cannot open file caf\u00E9-missing.txt.", ""},
+                    ErrorCase{"LongNameWithMarkup", "", kLongName, "1", "1",
+                              "Cannot open file " + kLongName + ".", ""},
+                    ErrorCase{"ConvertError", "0 0", "", "x", "2",
+                              "'x' is not a valid integer value.", ""},
+                    ErrorCase{"ListError", "1 1 1 1 0 1 1 1", "", "3", "3",
+                              "List index out of bounds (8)", "111\r\n101\r\n11"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SystemWindow, ClosingEndsTheProgramWithZero) { EXPECT_EQ(program.CloseAndWait(), 0); }
 

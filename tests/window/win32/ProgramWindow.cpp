@@ -103,7 +103,7 @@ long Distance(const Pixels& a, const Pixels& b) {
 
 // Whether the box's icon, as it shows on the screen, is nearer the system's error icon than
 // any other of the system's message icons.
-bool ShowsErrorIcon(HWND box) {
+bool IconLooksLikeError(HWND box) {
   HWND iconControl = nullptr;
   for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
        child = ::GetWindow(child, GW_HWNDNEXT)) {
@@ -131,6 +131,11 @@ bool ShowsErrorIcon(HWND box) {
     }
   }
   return nearest == 0;
+}
+
+// The box may show before it has drawn its icon: looked at again until it has.
+bool ShowsErrorIcon(HWND box) {
+  return WaitFor([box] { return IconLooksLikeError(box); }, std::chrono::seconds(5));
 }
 
 }  // namespace
@@ -296,6 +301,11 @@ BoxContent ReadBox(HWND box) {
                (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
       content.text += TextOf(child);
     }
+  }
+  // Less the invisible break opportunities, which a screen reader passes over.
+  const std::string zeroWidthSpace = "\u200B";
+  for (std::size_t at; (at = content.text.find(zeroWidthSpace)) != std::string::npos;) {
+    content.text.erase(at, zeroWidthSpace.size());
   }
   content.errorIcon = ShowsErrorIcon(box);
   return content;
