@@ -14,6 +14,7 @@
 
 #include "BenchMazes.h"
 #include "Unit1.h"
+#include "classlib/forms/qt/Widgets.h"
 #include "classlib/core/LargePages.h"
 
 namespace {

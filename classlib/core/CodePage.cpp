@@ -157,3 +157,17 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   }
   return out;
 }
+
+std::string Utf16ToCp1252(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    if (IsHighSurrogate(text[pos]) && pos + 1 < text.size() && IsLowSurrogate(text[pos + 1])) {
+      ++pos;
+      out += '?';
+    } else {
+      out += static_cast<char>(UnicodeToCp1252(text[pos]).value_or('?'));
+    }
+  }
+  return out;
+}

@@ -37,3 +37,7 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view text);
 
 // A surrogate without its partner, which Windows allows in names, becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+
+// What a Unicode control holds, in the code page: a character the code page lacks (a pair of
+// surrogates is one character) becomes "?".
+std::string Utf16ToCp1252(std::u16string_view text);

@@ -1,26 +1,22 @@
 #include "ErrorBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-
-#include "CloseRequestWatch.h"
-#include "QtText.h"
-
 namespace {
 
-// The box wraps its message only where a line may break, and a long file name may hold no such
-// place: it would run off the screen. Such a run gets invisible break opportunities, so that
-// every character of it is shown.
-constexpr qsizetype kLongestUnbrokenRun = 40;
-constexpr QChar kZeroWidthSpace(0x200B);
+constexpr std::size_t kLongestUnbrokenRun = 40;
+constexpr char16_t kZeroWidthSpace = u'\u200B';
 
-QString WithBreakOpportunities(const QString& text) {
-  QString shown;
+bool IsBlank(char16_t c) {
+  return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u2028' || c == u'\u2029';
+}
+
+}  // namespace
+
+std::u16string WithBreakOpportunities(std::u16string_view text) {
+  std::u16string shown;
   shown.reserve(text.size() + text.size() / kLongestUnbrokenRun);
-  qsizetype run = 0;
-  for (const QChar c : text) {
-    run = c.isSpace() ? 0 : run + 1;
+  std::size_t run = 0;
+  for (const char16_t c : text) {
+    run = IsBlank(c) ? 0 : run + 1;
     if (run > kLongestUnbrokenRun) {
       shown += kZeroWidthSpace;
       run = 1;
@@ -28,29 +24,4 @@ QString WithBreakOpportunities(const QString& text) {
     shown += c;
   }
   return shown;
-}
-
-}  // namespace
-
-void ShowModalErrorBox(const ErrorBox& box) {
-  const QPointer<QWidget> activeWindow = QApplication::activeWindow();
-  const QPointer<QWidget> focused = QApplication::focusWidget();
-
-  QMessageBox message(QMessageBox::Critical, ToWindowTitle(box.title),
-                      WithBreakOpportunities(ToQString(box.text)), QMessageBox::Ok,
-                      activeWindow);
-  // The message may hold anything a user typed or a file held: it is shown as it stands,
-  // never read as markup.
-  message.setTextFormat(Qt::PlainText);
-  message.setWindowModality(Qt::ApplicationModal);
-  const CloseRequestWatch closeRequests(message);
-  message.exec();
-
-  // A window the user asked to close while the box was up closes now that it is gone.
-  if (QWidget* const toClose = closeRequests.Requested()) {
-    toClose->close();
-    return;
-  }
-  if (activeWindow) activeWindow->activateWindow();
-  if (focused) focused->setFocus(Qt::OtherFocusReason);
 }

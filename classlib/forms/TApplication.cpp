@@ -1,14 +1,11 @@
 #include "TApplication.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QIcon>
-#include <QWidget>
 #include <cstdio>
 
 #include "classlib/core/CodePage.h"
 #include "classlib/core/ErrorDisplay.h"
 #include "classlib/core/Exceptions.h"
+#include "classlib/forms/WindowSystem.h"
 
 namespace {
 
@@ -18,16 +15,6 @@ char LowerCase(char c) {
     return static_cast<char>(code + 0x20);
   }
   return c;
-}
-
-// The program's icon, when the executable carries one under its resource name.
-void UseApplicationIcon() {
-  const QString mainIcon = QStringLiteral(":/MAINICON");
-  if (QFile::exists(mainIcon)) QApplication::setWindowIcon(QIcon(mainIcon));
-}
-
-void ReleaseMouseCapture() {
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
 }  // namespace
@@ -42,7 +29,7 @@ std::string TitleFromExecutableName(std::string_view path) {
 }
 
 TApplication::TApplication(int showCommand)
-    : title_(TitleFromExecutableName(QCoreApplication::applicationFilePath().toStdString())),
+    : title_(TitleFromExecutableName(ExecutablePath())),
       showCommand_(showCommand),
       presenter_(ShowModalErrorBox) {
   UseApplicationIcon();
@@ -62,11 +49,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forg
 
 void TApplication::Run() {
   TForm* const main = MainForm();
-  if (main == nullptr) return;
-  QApplication::setQuitOnLastWindowClosed(false);
-  main->SetOnClose([] { QCoreApplication::quit(); });
-  main->Show(showCommand_);
-  QApplication::exec();
+  if (main != nullptr) RunUntilClosed(*main, showCommand_);
 }
 
 void TApplication::ShowException(const Exception& error) {

@@ -12,17 +12,25 @@
 
 class Exception;
 
-// How the program was asked to show its window when it was started.
+// How the program was asked to show its window when it was started. Windows' own headers
+// define the same values as macros.
+#ifndef SW_SHOWNORMAL
 inline constexpr int SW_SHOWNORMAL = 1;
+#endif
+#ifndef SW_SHOWMAXIMIZED
 inline constexpr int SW_SHOWMAXIMIZED = 3;
+#endif
+#ifndef SW_SHOWMINNOACTIVE
 inline constexpr int SW_SHOWMINNOACTIVE = 7;
+#endif
 
 // The title an executable's file name gives: the part after the last "/", cut before its
 // first ".", with every character after the first in lower case ("MAZE.Demo.EXE" is "Maze").
 std::string TitleFromExecutableName(std::string_view path);
 
 // The application object: owns the program's windows, runs the message loop and shows the
-// errors that end event handlers. The Qt application must exist before it and outlive it.
+// errors that end event handlers. The window system must be open before it is made and stay
+// open until it is gone (the class library's entry point sees to both).
 class TApplication {
  public:
   explicit TApplication(int showCommand = SW_SHOWNORMAL);

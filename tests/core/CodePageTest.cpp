@@ -49,4 +49,12 @@ TEST(CodePage, ConvertsToAndFromUtf16) {
   EXPECT_EQ(Utf16ToUtf8(loneSurrogates), "a\uFFFDb\uFFFD");
 }
 
+// A character beyond the first 65536 takes two units but becomes one "?".
+TEST(CodePage, TakesUtf16IntoTheCodePage) {
+  EXPECT_EQ(Utf16ToCp1252(u"caf\u00E9 \u20AC\u0081\r\n"), "caf\xE9 \x80\x81\r\n");
+  EXPECT_EQ(Utf16ToCp1252(u"\u0416\U0001F600x"), "??x");
+  const std::u16string loneSurrogates = {u'a', 0xD800, u'b', 0xDC00};
+  EXPECT_EQ(Utf16ToCp1252(loneSurrogates), "a?b?");
+}
+
 }  // namespace

@@ -1,7 +1,3 @@
-#include <QAccessible>
-#include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
 #include <new>
 #include <stdexcept>
 
@@ -77,76 +73,6 @@ TEST_F(MainWindow, StaysUsableAfterAnErrorEndsAHandler) {
   EXPECT_EQ(Form1->Memo4->Text(), "top=-1\r\n\r\n");
 }
 
-// The system's own box: looked at and closed from a timer, as a user would close it.
-TEST_F(MainWindow, SystemErrorBoxHasTheErrorIconOneButtonAndGivesTheFocusBack) {
-  application.SetErrorBoxPresenter(ShowModalErrorBox);
-  ShowAndActivate();
-  Form1->Edit2->Widget().setFocus();
-  QString title, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  qsizetype buttons = 0;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    title = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
-    buttons = box->buttons().size();
-    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
-    box->button(QMessageBox::Ok)->click();
-  });
-  application.HandleEvent([] { throw EFOpenError("Cannot open file caf\xE9"); });
-  EXPECT_EQ(title, QString::fromStdString(application.Title()));
-  EXPECT_EQ(text, QString::fromUtf8("Cannot open file caf\u00E9."));
-  EXPECT_EQ(icon, QMessageBox::Critical);
-  EXPECT_EQ(buttons, 1);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1->Window()));
-  EXPECT_EQ(QApplication::focusWidget(), &Form1->Edit2->Widget());
-}
-
-// What the system's box showed: its title as the window system got it, its message as a
-// screen reader reads it from the label, that is as the label renders it (less the invisible
-// break opportunities, which a reader passes over), and whether the label is wide enough for
-// its widest unbreakable piece.
-struct ShownBox {
-  QString title;
-  QString message;
-  bool fits = false;
-};
-
-ShownBox ShowSystemBox(const ErrorBox& box) {
-  ShownBox shown;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    shown.title = dialog->windowHandle()->title();
-    auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    ASSERT_NE(label, nullptr);
-    shown.message = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-    shown.message.remove(QChar(0x200B));
-    shown.fits = label->minimumSizeHint().width() <= label->width();
-    dialog->button(QMessageBox::Ok)->click();
-  });
-  ShowModalErrorBox(box);
-  return shown;
-}
-
-// Messages carry what the user typed and what files hold: none of it is markup.
-TEST_F(MainWindow, SystemErrorBoxShowsItsTextAndTitleAsTheyStand) {
-  const std::string longName(5000, 'n');
-  const std::vector<std::string> messages = {
-      "'<b>7</b>' is not a valid integer value.", "Cannot open file <img src=x>.",
-      "Cannot open file <h1>notes</h1>.txt.",     "Cannot open file a &amp; b &lt;c&gt; &&d &#65;.",
-      "Cannot open file " + longName + ".",
-  };
-  for (const std::string& message : messages) {
-    const ShownBox shown = ShowSystemBox({"maze", message});
-    EXPECT_EQ(shown.message.toStdString(), message);
-    EXPECT_TRUE(shown.fits) << message.substr(0, 40);
-  }
-  EXPECT_EQ(ShowSystemBox({"<i>maze</i> [*]", "x"}).title.toStdString(), "<i>maze</i> [*]");
-}
-
 class Broken : public TForm {
  public:
   explicit Broken(TApplication& owner) : TForm(owner, {"Broken", {0, 0, 10, 10}}) {
@@ -164,9 +90,9 @@ TEST(CreateForm, LeavesTheReferenceNullWhenTheWindowCannotBeMade) {
 
 // Runs the start-up routine; `whileRunning` looks at the shown window, then closes it.
 int StartAndClose(TApplication& application, const std::function<void()>& whileRunning) {
-  QTimer::singleShot(0, [&] {
+  RunSoon([&] {
     whileRunning();
-    Form1->Window().close();
+    Form1->Close();
   });
   return StartUp(application);
 }
@@ -175,7 +101,7 @@ TEST(StartUp, ShowsTheMainWindowAndReturnsZeroWhenItIsClosed) {
   bool shown = false;
   {
     TApplication application;
-    EXPECT_EQ(StartAndClose(application, [&] { shown = Form1->Window().isVisible(); }), 0);
+    EXPECT_EQ(StartAndClose(application, [&] { shown = IsShown(*Form1); }), 0);
     EXPECT_NE(Form1, nullptr);
   }
   EXPECT_TRUE(shown);
@@ -185,14 +111,14 @@ TEST(StartUp, ShowsTheMainWindowAndReturnsZeroWhenItIsClosed) {
 TEST(StartUp, OpensMaximisedWhenStartedSo) {
   TApplication application(SW_SHOWMAXIMIZED);
   bool maximised = false;
-  StartAndClose(application, [&] { maximised = Form1->Window().isMaximized(); });
+  StartAndClose(application, [&] { maximised = IsMaximised(*Form1); });
   EXPECT_TRUE(maximised);
 }
 
 TEST(StartUp, OpensMinimisedWhenStartedSo) {
   TApplication application(SW_SHOWMINNOACTIVE);
   bool minimised = false;
-  StartAndClose(application, [&] { minimised = Form1->Window().isMinimized(); });
+  StartAndClose(application, [&] { minimised = IsMinimised(*Form1); });
   EXPECT_TRUE(minimised);
 }
 

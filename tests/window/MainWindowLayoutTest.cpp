@@ -1,11 +1,14 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include "MainWindowFixture.h"
+#include "classlib/forms/qt/Widgets.h"
 
 namespace {
 

@@ -1,18 +1,6 @@
-#include <QPlainTextEdit>
-
 #include "MainWindowFixture.h"
 
 namespace {
-
-class MazePress : public MainWindow {
- protected:
-  void Press(const std::string& content, const std::string& rows, const std::string& cols) {
-    Form1->Edit1->SetText(dir.Write("maze.txt", content));
-    Form1->Edit2->SetText(rows);
-    Form1->Edit3->SetText(cols);
-    Form1->Button2->Click();
-  }
-};
 
 TEST_F(MazePress, FillsTheEchoesAndTheReport) {
   Press("1 1 1 1\n1 0 0 1\n1 1 0 0\n", "3", "4");
@@ -24,17 +12,8 @@ TEST_F(MazePress, FillsTheEchoesAndTheReport) {
   EXPECT_EQ(Form1->Edit2->Text(), "3");
 
   LetWidgetsCatchUp();
-  EXPECT_EQ(Form1->Memo2->Widget().toPlainText(), "1111\n1001\n1100\n");
-  EXPECT_EQ(Form1->Memo4->Widget().toPlainText(), "top=1\n0:1,1,3\n\n1:1,2,4\n\n\n");
-}
-
-TEST_F(MazePress, RedrawsEachMemoOnceAfterTheCommand) {
-  int redraws = 0;
-  QObject::connect(&Form1->Memo2->Widget(), &QPlainTextEdit::textChanged, [&] { ++redraws; });
-  Press("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "4", "4");
-  EXPECT_EQ(redraws, 0);
-  LetWidgetsCatchUp();
-  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(ShownIn(*Form1->Memo2), "1111\n1001\n1100\n");
+  EXPECT_EQ(ShownIn(*Form1->Memo4), "top=1\n0:1,1,3\n\n1:1,2,4\n\n\n");
 }
 
 TEST_F(MazePress, FailsWithTheFileErrorForTheDesignTimeTexts) {
@@ -68,28 +47,6 @@ TEST_F(MazePress, WorksAgainAfterAnError) {
   Press("0 0\n0 0\n", "2", "2");
   EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"'x' is not a valid integer value."});
   EXPECT_EQ(Form1->Memo4->Text(), "top=-1\r\n\r\n");
-}
-
-TEST_F(MazePress, RunsFromEnterOnItsButtonButNotFromEnterInAnEdit) {
-  ShowAndActivate();
-  Form1->Edit1->SetText(dir.Write("maze.txt", "0 0\n0 0\n"));
-  Form1->Edit2->SetText("2");
-  Form1->Edit3->SetText("2");
-  QTest::keyClick(&Form1->Edit3->Widget(), Qt::Key_Return);
-  EXPECT_EQ(Form1->Memo4->Text(), "Memo4\r\n");
-  Form1->Button2->Widget().setFocus();
-  QTest::keyClick(&Form1->Button2->Widget(), Qt::Key_Return);
-  EXPECT_EQ(Form1->Memo4->Text(), "top=-1\r\n\r\n");
-}
-
-TEST_F(MazePress, ViewerRunsFromEnterOnButton1) {
-  ShowAndActivate();
-  Form1->Edit1->SetText(dir.Write("text.txt", "hello"));
-  QTest::keyClick(&Form1->Edit1->Widget(), Qt::Key_Enter);
-  EXPECT_EQ(Form1->Memo1->Text(), "Memo1\r\n");
-  Form1->Button1->Widget().setFocus();
-  QTest::keyClick(&Form1->Button1->Widget(), Qt::Key_Enter);
-  EXPECT_EQ(Form1->Memo1->Text(), "hello\r\n");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QInputMethodEvent>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -6,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "classlib/core/ShownText.h"
+#include "classlib/forms/qt/Widgets.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "Unit1.h"
-#include "classlib/forms/QtText.h"
+#include "classlib/forms/qt/QtText.h"
+#include "classlib/forms/qt/Widgets.h"
 #include "tests/support/LimitedChild.h"
 
 namespace {

@@ -1,7 +1,10 @@
+#include <QApplication>
+#include <QTest>
 #include <fstream>
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "classlib/forms/qt/Widgets.h"
 #include "tests/support/LimitedChild.h"
 
 namespace {

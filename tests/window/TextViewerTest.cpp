@@ -1,5 +1,3 @@
-#include <QPlainTextEdit>
-
 #include "MainWindowFixture.h"
 
 namespace {
@@ -11,14 +9,6 @@ struct ViewerCase {
 };
 
 void PrintTo(const ViewerCase& c, std::ostream* out) { *out << c.name; }
-
-class TextViewer : public MainWindow {
- protected:
-  void View(const std::string& content) {
-    Form1->Edit1->SetText(dir.Write("viewed.txt", content));
-    Form1->Button1->Click();
-  }
-};
 
 class TextViewerCases : public TextViewer, public testing::WithParamInterface<ViewerCase> {};
 
@@ -45,29 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextViewer, ShowsCodePageCharactersInTheWidget) {
   View("\xEF\xBB\xBFx \x80");
   LetWidgetsCatchUp();
-  EXPECT_EQ(Form1->Memo1->Widget().toPlainText(),
-            QString::fromUtf8("\u00EF\u00BB\u00BFx \u20AC\n"));
-}
-
-TEST_F(TextViewer, LeavesMemo1UntouchedWhenTheFileIsUnchanged) {
-  View("first\nsecond\n");
-  LetWidgetsCatchUp();
-  QPlainTextEdit& widget = Form1->Memo1->Widget();
-  QTextCursor cursor = widget.textCursor();
-  cursor.setPosition(3);
-  widget.setTextCursor(cursor);
-  Form1->Button1->Click();
-  LetWidgetsCatchUp();
-  EXPECT_EQ(widget.textCursor().position(), 3);
-}
-
-TEST_F(TextViewer, ReplacesWhatTheUserTypedOnTheNextPress) {
-  View("file text");
-  LetWidgetsCatchUp();  // the user types into the text once it shows
-  Form1->Memo1->Widget().appendPlainText("typed");
-  ASSERT_NE(Form1->Memo1->Text(), "file text\r\n");
-  Form1->Button1->Click();
-  EXPECT_EQ(Form1->Memo1->Text(), "file text\r\n");
+  EXPECT_EQ(ShownIn(*Form1->Memo1), "\u00EF\u00BB\u00BFx \u20AC\n");
 }
 
 TEST_F(TextViewer, LeavesEveryBoxAsItWasWhenTheFileCannotBeOpened) {

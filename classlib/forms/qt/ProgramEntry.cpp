@@ -1,4 +1,7 @@
-// The program's entry point: opens the display, then hands over to the start-up routine.
+// The program's entry point on Qt: opens the display, then hands over to the program's
+// start-up routine.
+
+#include "classlib/forms/ProgramEntry.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,7 +10,6 @@
 #include <iostream>
 #include <string>
 
-#include "StartUp.h"
 #include "classlib/core/LargePages.h"
 #include "classlib/core/TerminalText.h"
 #include "classlib/forms/TApplication.h"

@@ -1,4 +1,4 @@
-#include "CloseRequestWatch.h"
+#include "classlib/forms/qt/CloseRequestWatch.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "TMemo.h"
+#include "classlib/forms/TMemo.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -11,8 +11,10 @@
 #include <utility>
 
 #include "classlib/core/Exceptions.h"
-#include "classlib/forms/QtText.h"
+#include "classlib/forms/MemoryProbe.h"
 #include "classlib/forms/TApplication.h"
+#include "classlib/forms/qt/QtText.h"
+#include "classlib/forms/qt/Widgets.h"
 
 namespace {
 
@@ -34,51 +36,20 @@ std::size_t PieceUnits(const ShownText& layout) {
   return std::max<std::size_t>(std::size_t{1} << 16, layout.LongestParagraph() + 1);
 }
 
-// Makes sure that `bytes` of memory are there before anything is changed: the widget cannot be
-// trusted to come through a failed allocation in one piece.
-void RefuseWithoutMemory(std::size_t bytes) {
-  try {
-    // Through a volatile pointer, so that the compiler keeps an allocation nothing reads.
-    void* volatile probe = ::operator new(bytes);
-    ::operator delete(probe);
-  } catch (const std::bad_alloc&) {
-    throw EOutOfMemory("Out of memory");
-  }
-}
-
 }  // namespace
 
 TMemo::TMemo(TForm& owner, const ControlDesign& design)
-    : owner_(owner), text_(std::string(design.text) + "\r\n") {
-  widget_.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  widget_.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  widget_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  widget_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  widget_.setTabChangesFocus(true);
-  widget_.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  owner.Place(widget_, design);
-  ShowText();
-
-  text_.SetOnChange([this] {
-    if (!taking_) ShowTextLater();
-  });
-  QTextDocument* const document = widget_.document();
-  QObject::connect(document, &QTextDocument::contentsChange,
-                   [this](int position, int removed, int added) {
-                     // An edit of a text that is about to be shown afresh is replaced anyway.
-                     if (showing_ || showPending_) return;
-                     owner_.Application().HandleEvent([&] { TakeEdit(position, removed, added); });
-                   });
-  QObject::connect(document, &QTextDocument::contentsChanged, [this] {
-    if (correction_ && !showing_) Correct();
-  });
-  widget_.takeSoftEnd = [this](const QKeyEvent& event) { return TakeSoftEndAlong(event); };
+    : text_(std::string(design.text) + "\r\n"),
+      widget_(std::make_unique<MemoWidget>(owner, text_)) {
+  owner.Window().Place(*widget_, design);
+  widget_->ShowText();
 }
+
+TMemo::~TMemo() = default;
 
 void TMemo::SetText(std::string text) {
   if (text == text_.View()) return;
-  // The shown text has a unit a byte at most, and a soft end for each paragraph's worth.
-  RefuseWithoutMemory(DocumentMemory(text.size() + text.size() / kParagraphUnits + 1));
+  MemoWidget::RefuseWithoutRoomFor(text.size());
   text_.Replace(std::move(text));
 }
 
@@ -86,12 +57,40 @@ void TMemo::SetMaxLength(std::size_t maxLength) {
   text_.SetCapacity(maxLength == 0 ? kMemoCapacity : maxLength);
 }
 
-void TMemo::ShowTextLater() {
+MemoWidget::MemoWidget(TForm& owner, MemoText& text) : owner_(owner), text_(text) {
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+  text_.SetOnChange([this] {
+    if (!taking_) ShowTextLater();
+  });
+  QTextDocument* const shownDocument = document();
+  QObject::connect(shownDocument, &QTextDocument::contentsChange,
+                   [this](int position, int removed, int added) {
+                     // An edit of a text that is about to be shown afresh is replaced anyway.
+                     if (showing_ || showPending_) return;
+                     owner_.Application().HandleEvent([&] { TakeEdit(position, removed, added); });
+                   });
+  QObject::connect(shownDocument, &QTextDocument::contentsChanged, [this] {
+    if (correction_ && !showing_) Correct();
+  });
+}
+
+// The shown text has a unit a byte at most, and a soft end for each paragraph's worth.
+void MemoWidget::RefuseWithoutRoomFor(std::size_t bytes) {
+  RefuseWithoutMemory(DocumentMemory(bytes + bytes / kParagraphUnits + 1));
+}
+
+void MemoWidget::ShowTextLater() {
   if (showPending_) return;
   showPending_ = true;
   // Queued on the widget, so the call is dropped if the memo is gone before it runs.
   QMetaObject::invokeMethod(
-      &widget_,
+      this,
       [this] {
         showPending_ = false;
         owner_.Application().HandleEvent([this] { ShowText(); });
@@ -99,7 +98,7 @@ void TMemo::ShowTextLater() {
       Qt::QueuedConnection);
 }
 
-void TMemo::ShowText() {
+void MemoWidget::ShowText() {
   correction_.reset();
   ShownText layout;
   try {
@@ -121,17 +120,17 @@ void TMemo::ShowText() {
 
 // Hands the widget the shown text a piece at a time, in one edit that cannot be undone, so
 // that no copy of the whole shown text is made beside the widget's own.
-void TMemo::Show(ShownText& layout) {
+void MemoWidget::Show(ShownText& layout) {
   const QScopedValueRollback guard(showing_, true);
-  QTextDocument& document = *widget_.document();
+  QTextDocument& shownDocument = *document();
   // Cleared rather than deleted, so that the old text's buffer goes instead of being copied,
   // and quietly: what the widget is told of is the new text in one change.
   {
-    const QSignalBlocker quiet(&document);
-    document.clear();
+    const QSignalBlocker quiet(&shownDocument);
+    shownDocument.clear();
   }
-  document.setUndoRedoEnabled(false);
-  QTextCursor cursor(&document);
+  shownDocument.setUndoRedoEnabled(false);
+  QTextCursor cursor(&shownDocument);
   cursor.beginEditBlock();
   const std::size_t room = PieceUnits(layout);
   QString piece(static_cast<qsizetype>(room), Qt::Uninitialized);
@@ -141,13 +140,13 @@ void TMemo::Show(ShownText& layout) {
     cursor.insertText(QString::fromRawData(piece.constData(), static_cast<qsizetype>(units)));
   }
   cursor.endEditBlock();
-  document.setUndoRedoEnabled(true);
-  document.setModified(false);
-  widget_.moveCursor(QTextCursor::Start);
+  shownDocument.setUndoRedoEnabled(true);
+  shownDocument.setModified(false);
+  moveCursor(QTextCursor::Start);
   shown_ = std::move(layout);
 }
 
-void TMemo::TakeEdit(int position, int removed, int added) {
+void MemoWidget::TakeEdit(int position, int removed, int added) {
   const auto from = static_cast<std::size_t>(position);
   auto taken = static_cast<std::size_t>(removed);
   auto put = static_cast<std::size_t>(added);
@@ -157,10 +156,10 @@ void TMemo::TakeEdit(int position, int removed, int added) {
     taken -= beyond;
     put -= std::min(put, beyond);
   }
-  const auto documentLength = static_cast<std::size_t>(widget_.document()->characterCount() - 1);
+  const auto documentLength = static_cast<std::size_t>(document()->characterCount() - 1);
   if (shown_.Length() - taken + put != documentLength) return TakeWholeWidgetText();
 
-  QTextCursor cursor(widget_.document());
+  QTextCursor cursor(document());
   cursor.setPosition(position);
   cursor.setPosition(position + static_cast<int>(put), QTextCursor::KeepAnchor);
   const QString typed = cursor.selectedText();
@@ -176,10 +175,10 @@ void TMemo::TakeEdit(int position, int removed, int added) {
 
 // Shows what the held text took in place of what was typed, as part of the same edit, so that
 // undoing it undoes both.
-void TMemo::Correct() {
+void MemoWidget::Correct() {
   const Correction correction = *std::exchange(correction_, std::nullopt);
   const QScopedValueRollback guard(showing_, true);
-  QTextCursor cursor(widget_.document());
+  QTextCursor cursor(document());
   cursor.joinPreviousEditBlock();
   cursor.setPosition(correction.position);
   cursor.setPosition(correction.position + correction.typedLength, QTextCursor::KeepAnchor);
@@ -189,23 +188,23 @@ void TMemo::Correct() {
 
 // Should the widget ever report an edit that does not add up, its whole text is taken, every
 // paragraph break as a line break, and shown again laid out afresh.
-void TMemo::TakeWholeWidgetText() {
-  const int cursorPosition = widget_.textCursor().position();
+void MemoWidget::TakeWholeWidgetText() {
+  const int cursorPosition = textCursor().position();
   {
     const QScopedValueRollback guard(taking_, true);
-    text_.Replace(FromDisplayedText(widget_.document()->toRawText()));
+    text_.Replace(FromDisplayedText(document()->toRawText()));
   }
   ShowText();
-  QTextCursor cursor = widget_.textCursor();
-  cursor.setPosition(std::min(cursorPosition, widget_.document()->characterCount() - 1));
-  widget_.setTextCursor(cursor);
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(std::min(cursorPosition, document()->characterCount() - 1));
+  setTextCursor(cursor);
 }
 
 // A soft end stands for no character: Backspace after one, or Delete before one, takes the
 // character beyond it too, as it would were the line not cut there.
-bool TMemo::TakeSoftEndAlong(const QKeyEvent& event) {
+bool MemoWidget::TakeSoftEndAlong(const QKeyEvent& event) {
   if (event.modifiers() != Qt::NoModifier) return false;
-  QTextCursor cursor = widget_.textCursor();
+  QTextCursor cursor = textCursor();
   if (cursor.hasSelection()) return false;
   const int paragraph = cursor.block().blockNumber();
   const int position = cursor.position();
@@ -214,7 +213,7 @@ bool TMemo::TakeSoftEndAlong(const QKeyEvent& event) {
     cursor.setPosition(position - 2, QTextCursor::KeepAnchor);
   } else if (event.key() == Qt::Key_Delete && cursor.atBlockEnd() &&
              shown_.EndsSoftly(static_cast<std::size_t>(paragraph)) &&
-             position + 2 < widget_.document()->characterCount()) {
+             position + 2 < document()->characterCount()) {
     cursor.setPosition(position + 2, QTextCursor::KeepAnchor);
   } else {
     return false;
@@ -223,7 +222,7 @@ bool TMemo::TakeSoftEndAlong(const QKeyEvent& event) {
   return true;
 }
 
-void TMemo::MemoWidget::keyPressEvent(QKeyEvent* event) {
-  if (takeSoftEnd && takeSoftEnd(*event)) return;
+void MemoWidget::keyPressEvent(QKeyEvent* event) {
+  if (TakeSoftEndAlong(*event)) return;
   QPlainTextEdit::keyPressEvent(event);
 }

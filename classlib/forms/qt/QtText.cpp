@@ -1,4 +1,4 @@
-#include "QtText.h"
+#include "classlib/forms/qt/QtText.h"
 
 #include "classlib/core/CodePage.h"
 #include "classlib/core/ShownText.h"

@@ -1,0 +1,245 @@
+// The Windows program's window as the system shows it: its controls read back from the system,
+// driven by clicks and keys, and its errors in real message boxes.
+
+#include <gtest/gtest.h>
+
+#include "ProgramWindow.h"
+#include "tests/support/ScratchDirectory.h"
+
+namespace {
+
+struct ControlCase {
+  const char* className;
+  Place place;
+  const char* text;
+};
+
+enum Control { Memo1, Memo2, Memo3, Button1, Edit1, Button2, Edit2, Edit3, Memo4 };
+
+// The stored layout, in tab order.
+const ControlCase kLayout[] = {
+    {"Edit", {8, 16, 185, 89}, "Memo1\r\n"},    {"Edit", {200, 16, 185, 89}, "Memo2\r\n"},
+    {"Edit", {8, 112, 185, 89}, "Memo3\r\n"},   {"Button", {40, 224, 75, 25}, "Button1"},
+    {"Edit", {128, 224, 121, 21}, "Edit1"},     {"Button", {40, 264, 75, 25}, "Button2"},
+    {"Edit", {136, 264, 121, 21}, "Edit2"},     {"Edit", {264, 264, 121, 21}, "Edit3"},
+    {"Edit", {200, 112, 185, 89}, "Memo4\r\n"},
+};
+
+class SystemWindow : public testing::Test {
+ protected:
+  HWND At(Control control) const { return program.Control(control); }
+  std::string TextAt(Control control) const { return TextOf(At(control)); }
+
+  void SetMaze(const std::string& content, const std::string& rows, const std::string& cols) {
+    SetTextOf(At(Edit1), dir.Write("maze.txt", content));
+    SetTextOf(At(Edit2), rows);
+    SetTextOf(At(Edit3), cols);
+  }
+
+  // Waits until the focus is on `control`; gives whether it came.
+  bool FocusComesTo(HWND control) const {
+    return WaitFor([&] { return program.Focus() == control; });
+  }
+
+  // Waits until a memo shows `text`; gives what it shows in the end.
+  std::string WaitForText(Control memo, const std::string& text) const {
+    WaitFor([&] { return TextAt(memo) == text; });
+    return TextAt(memo);
+  }
+
+  ScratchDirectory dir;
+  ProgramWindow program{MAZE_PROGRAM, dir.Path().string()};
+};
+
+// The system's font is not to be read from another program's control: the width its text
+// takes there tells it instead.
+TEST_F(SystemWindow, ShowsEveryControlAtItsPlaceInTabOrderInTheDefaultGuiFont) {
+  EXPECT_EQ(TextOf(program.Window()), "Form1");
+  EXPECT_EQ(PlaceOf(program.Window()), (Place{172, 146, 544, 375}));
+  const std::vector<HWND> controls = program.Controls();
+  ASSERT_EQ(controls.size(), std::size(kLayout));
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    SCOPED_TRACE(kLayout[i].text);
+    EXPECT_EQ(ClassOf(controls[i]), kLayout[i].className);
+    EXPECT_EQ(PlaceOf(controls[i]), kLayout[i].place);
+    EXPECT_EQ(TextOf(controls[i]), kLayout[i].text);
+    if (ClassOf(controls[i]) == "Edit") {
+      EXPECT_EQ(TextWidthIn(controls[i], 4), TextWidthInGuiFont(TextOf(controls[i]).substr(0, 4)));
+    }
+    EXPECT_TRUE(::GetWindowLongW(controls[i], GWL_STYLE) & WS_TABSTOP);
+  }
+  const LONG memoStyle = ::GetWindowLongW(At(Memo1), GWL_STYLE);
+  EXPECT_TRUE(memoStyle & ES_MULTILINE);
+  EXPECT_FALSE(::GetWindowLongW(At(Edit1), GWL_STYLE) & ES_MULTILINE);
+}
+
+TEST_F(SystemWindow, StartsWithTheFocusOnMemo1) { EXPECT_EQ(program.Focus(), At(Memo1)); }
+
+TEST_F(SystemWindow, TabAndShiftTabGoRoundTheControlsInTabOrder) {
+  const std::vector<HWND> controls = program.Controls();
+  for (std::size_t step = 1; step <= controls.size(); ++step) {
+    program.PressKey(VK_TAB);
+    HWND const control = controls[step % controls.size()];
+    EXPECT_TRUE(FocusComesTo(control)) << "after Tab " << step;
+    if (!(::GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE) && ClassOf(control) == "Edit") {
+      // Typing replaces the text of a single-line box that Tab enters.
+      EXPECT_EQ(SelectionOf(control), (std::pair<int, int>{0, 5})) << "after Tab " << step;
+    }
+  }
+  program.PressKey(VK_TAB, true);
+  EXPECT_TRUE(FocusComesTo(controls.back()));
+  EXPECT_EQ(TextAt(Memo1), "Memo1\r\n");  // Tab moved on, it typed nothing
+}
+
+TEST_F(SystemWindow, MazePressFillsTheThreeMemos) {
+  SetMaze("1 1 1 1\n1 0 0 1\n1 1 0 0\n", "3", "4");
+  program.Click(At(Button2));
+  EXPECT_EQ(WaitForText(Memo4, "top=1\r\n0:1,1,3\r\n\r\n1:1,2,4\r\n\r\n\r\n"),
+            "top=1\r\n0:1,1,3\r\n\r\n1:1,2,4\r\n\r\n\r\n");
+  EXPECT_EQ(TextAt(Memo2), "1111\r\n1001\r\n1100\r\n");
+  EXPECT_EQ(TextAt(Memo3), "0000\r\n0000\r\n0000\r\n");
+  EXPECT_EQ(TextAt(Memo1), "Memo1\r\n");
+}
+
+TEST_F(SystemWindow, ViewerShowsTheFileInMemo1) {
+  SetTextOf(At(Edit1), dir.Write("notes.txt", "caf\xE9\nsecond"));
+  program.Click(At(Button1));
+  EXPECT_EQ(WaitForText(Memo1, "caf\u00E9\r\nsecond\r\n"), "caf\u00E9\r\nsecond\r\n");
+}
+
+// Enter in an edit presses nothing; Enter or Space on a focused button presses it.
+TEST_F(SystemWindow, EnterAndSpacePressTheFocusedButtonOnly) {
+  SetMaze("0 0\n0 0\n", "2", "2");
+  for (int tab = 0; tab < Edit3; ++tab) program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Edit3)));
+  program.PressKey(VK_RETURN);
+  program.PressKey(VK_TAB, true);
+  program.PressKey(VK_TAB, true);
+  // The keys are taken in turn: by the time the focus is on, Enter is long done.
+  ASSERT_TRUE(FocusComesTo(At(Button2)));
+  EXPECT_EQ(TextAt(Memo4), "Memo4\r\n");
+  program.PressKey(VK_RETURN);
+  EXPECT_EQ(WaitForText(Memo4, "top=-1\r\n\r\n"), "top=-1\r\n\r\n");
+
+  SetTextOf(At(Edit1), dir.Write("notes.txt", "spaced"));
+  program.PressKey(VK_TAB, true);
+  program.PressKey(VK_TAB, true);
+  ASSERT_TRUE(FocusComesTo(At(Button1)));
+  program.PressKey(VK_SPACE);
+  EXPECT_EQ(WaitForText(Memo1, "spaced\r\n"), "spaced\r\n");
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string maze;  // empty: Edit1 names `missingFile`
+  std::string missingFile;
+  const char* rows;
+  const char* cols;
+  std::string shown;
+  std::string memo2After;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
+
+class ErrorBoxes : public SystemWindow, public testing::WithParamInterface<ErrorCase> {};
+
+// Each error shows in the system's box, titled with the program's name; once the box is
+// closed the focus is back on the button and the window goes on.
+TEST_P(ErrorBoxes, ShowInASystemBoxAndTheWindowGoesOn) {
+  const ErrorCase& c = GetParam();
+  if (c.maze.empty()) {
+    SetTextOf(At(Edit1), c.missingFile);
+  } else {
+    SetMaze(c.maze, c.rows, c.cols);
+  }
+  program.Click(At(Button2));
+  HWND const box = program.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  const BoxContent content = ReadBox(box);
+  EXPECT_EQ(content.title, "maze");
+  EXPECT_EQ(content.text, c.shown);
+  EXPECT_EQ(content.buttons, std::vector<std::string>{"OK"});
+  EXPECT_TRUE(content.errorIcon);
+  EXPECT_FALSE(::IsWindowEnabled(program.Window())) << "the box is modal";
+  EXPECT_LE(PlaceOf(box).width, ::GetSystemMetrics(SM_CXSCREEN));
+  ASSERT_TRUE(CloseBox(box));
+
+  EXPECT_TRUE(WaitFor([&] { return program.Focus() == At(Button2); }));
+  EXPECT_EQ(TextAt(Memo2), c.memo2After);
+  SetMaze("0 0\n0 0\n", "2", "2");
+  program.Click(At(Button2));
+  EXPECT_EQ(WaitForText(Memo4, "top=-1\r\n\r\n"), "top=-1\r\n\r\n");
+}
+
+const std::string kLongName = "<b>" + std::string(300, 'n') + "</b> &amp; &&.txt";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryError, ErrorBoxes,
+    testing::Values(ErrorCase{"FileError", "", "caf\u00E9-missing.txt", "1", "1",
+                              "Cannot open file caf\u00E9-missing.txt.", ""},
+                    ErrorCase{"LongNameWithMarkup", "", kLongName, "1", "1",
+                              "Cannot open file " + kLongName + ".", ""},
+                    ErrorCase{"ConvertError", "0 0", "", "x", "2",
+                              "'x' is not a valid integer value.", ""},
+                    ErrorCase{"ListError", "1 1 1 1 0 1 1 1", "", "3", "3",
+                              "List index out of bounds (8)", "111\r\n101\r\n11"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SystemWindow, ClosingEndsTheProgramWithZero) { EXPECT_EQ(program.CloseAndWait(), 0); }
+
+TEST_F(SystemWindow, ClosingWhileAnErrorBoxIsUpClosesTheBoxAndEnds) {
+  program.Click(At(Button2));  // Edit1 names no file
+  ASSERT_NE(program.WaitForBox(), nullptr);
+  EXPECT_EQ(program.CloseAndWait(), 0);
+}
+
+// The memo holds 8-bit text: a character typed that the code page lacks is held, and shown,
+// as "?", and typing goes on after it.
+TEST_F(SystemWindow, Memo1ShowsACharacterTheCodePageLacksAsAQuestionMark) {
+  program.Type("\u0416\u00E9");
+  EXPECT_EQ(WaitForText(Memo1, "?\u00E9Memo1\r\n"), "?\u00E9Memo1\r\n");
+}
+
+// Far beyond the 30,000 characters a system edit control takes unless told otherwise.
+TEST_F(SystemWindow, Memo1ShowsALargeFileAndTakesTypingBeyondIt) {
+  std::string line(99, 'x');
+  std::string content;
+  for (int i = 0; i < 2000; ++i) content += line + "\r\n";
+  SetTextOf(At(Edit1), dir.Write("large.txt", content));
+  program.Click(At(Button1));
+  ASSERT_TRUE(WaitFor([&] { return TextAt(Memo1).size() == content.size(); }));
+  for (int tab = Memo1; tab < Button1; ++tab) program.PressKey(VK_TAB, true);  // from Button1
+  ASSERT_TRUE(FocusComesTo(At(Memo1)));
+  ::PostMessageW(At(Memo1), EM_SETSEL, content.size(), content.size());
+  program.Type("end");
+  EXPECT_EQ(WaitForText(Memo1, content + "end").size(), content.size() + 3);
+}
+
+struct ShowCase {
+  const char* name;
+  WORD showCommand;
+  bool maximised;
+  bool minimised;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
+
+class ShowCommands : public testing::TestWithParam<ShowCase> {};
+
+// The window opens as the program was asked to start: by a shortcut's setting, say.
+TEST_P(ShowCommands, OpenTheWindowAsAsked) {
+  ScratchDirectory dir;
+  ProgramWindow program(MAZE_PROGRAM, dir.Path().string(), GetParam().showCommand);
+  EXPECT_TRUE(WaitFor([&] { return ::IsZoomed(program.Window()) == GetParam().maximised; }));
+  EXPECT_EQ(::IsIconic(program.Window()) != FALSE, GetParam().minimised);
+  EXPECT_EQ(program.CloseAndWait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartedSo, ShowCommands,
+                         testing::Values(ShowCase{"Normal", SW_SHOWNORMAL, false, false},
+                                         ShowCase{"Maximised", SW_SHOWMAXIMIZED, true, false},
+                                         ShowCase{"MinimisedWithoutActivation", SW_SHOWMINNOACTIVE,
+                                                  false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
