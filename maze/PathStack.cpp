@@ -49,7 +49,7 @@ std::size_t EntryLength(const PathEntry& entry) noexcept {
 
 PathStack::PathStack(std::int32_t capacity) : top(-1), capacity(capacity) {
   if (capacity < 0) throw std::bad_array_new_length();
-  entries = std::make_unique_for_overwrite<PathEntry[]>(static_cast<std::size_t>(capacity));
+  entries = BulkArray<PathEntry>(static_cast<std::size_t>(capacity));
 }
 
 void PathStack::AppendTextForm(std::string& text) const {

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 #include <span>
 #include <string>
+
+#include "classlib/core/BulkMemory.h"
 
 // One cell of the search's trail, and the direction to try next from it when the search comes
 // back to it (8 when none is left).
@@ -47,7 +48,7 @@ class PathStack {
 
   // The entries on the stack, the bottom first.
   std::span<const PathEntry> Entries() const noexcept {
-    return {entries.get(), static_cast<std::size_t>(top + 1)};
+    return {entries.Data(), static_cast<std::size_t>(top + 1)};
   }
 
   // Writes the stack's text form (see operator<<) at the end of `text`, making room for all
@@ -61,7 +62,7 @@ class PathStack {
   friend std::ostream& operator<<(std::ostream& out, const PathStack& stack);
 
   std::int32_t top;                      // index of the topmost entry; -1 when empty
-  std::unique_ptr<PathEntry[]> entries;  // entries 0 to top, the bottom first
+  BulkArray<PathEntry> entries;          // entries 0 to top, the bottom first
   std::int32_t capacity;
 };
 
