@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "classlib/core/IntegerText.h"
+#include "classlib/core/ItemReader.h"
 #include "classlib/core/TStringList.h"
 #include "classlib/core/TextBox.h"
 
@@ -89,13 +90,18 @@ class EchoBatch {
   std::size_t used_ = 0;
 };
 
-// The cell's value by the integer rule. When there is none, the cells stored before it are
-// handed to the box first, so the echo holds them, as appending each as it was stored would
-// have left it; if the box refuses one of them, that refusal, which would have come first,
-// is the error.
-std::int32_t TakeItem(const TStringList& items, std::int32_t itemIndex, EchoBatch& echo) {
+// The next item's value by the integer rule. When there is none, the cells stored before it
+// are handed to the box first, so the echo holds them, as appending each as it was stored
+// would have left it; if the box refuses one of them, that refusal, which would have come
+// first, is the error.
+std::int32_t TakeItem(ItemReader& items, std::int32_t itemIndex, EchoBatch& echo) {
+  std::string_view item;
+  if (!items.Next(item)) {
+    echo.Hand();
+    RaiseListIndexOutOfBounds(itemIndex);
+  }
   try {
-    return StrToInt(items.Strings(itemIndex));
+    return StrToInt(item);
   } catch (...) {
     echo.Hand();
     throw;
@@ -104,7 +110,7 @@ std::int32_t TakeItem(const TStringList& items, std::int32_t itemIndex, EchoBatc
 
 }  // namespace
 
-void FillMazeGrid(MazeGrid& maze, const TStringList& items, TextBox& echo) {
+void FillMazeGrid(MazeGrid& maze, ItemReader items, TextBox& echo) {
   // Everything the loop keeps in locals: the echo writes characters, which the compiler must
   // otherwise take to change any field it reads.
   EchoBatch batch(echo);
