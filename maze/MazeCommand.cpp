@@ -11,6 +11,7 @@
 #include "maze/FindPath.h"
 #include "maze/Grid.h"
 #include "maze/GridEcho.h"
+#include "maze/PathReport.h"
 
 namespace {
 
@@ -41,17 +42,16 @@ void RunMazeCommand(const FileName& file, std::string_view rowsText, std::string
   MarkGrid marks(rows, cols);
   FillMarkGrid(marks, markBox);
 
-  if (searched == nullptr && observer == nullptr) {
-    if (const auto report = FindPath(maze, marks, rows, cols)) reportBox.SetText(*report);
-    return;
-  }
-  // Only a caller that draws the way or watches the search pays for a copy of the trail.
-  auto way = observer != nullptr ? FindWayOut(maze, marks, rows, cols, *observer)
-                                 : FindWayOut(maze, marks, rows, cols);
   std::optional<std::vector<PathEntry>> trail;
-  if (way) {
-    reportBox.SetText(way->report);
-    trail = std::move(way->trail);
+  const auto showWayOut = [&](const PathStack& way) {
+    reportBox.SetText(PathReport(way));
+    // Only a caller that draws the way pays for a copy of the trail.
+    if (searched != nullptr) trail.emplace(way.Entries().begin(), way.Entries().end());
+  };
+  if (observer != nullptr) {
+    FindPath(maze, marks, rows, cols, *observer, showWayOut);
+  } else {
+    FindPath(maze, marks, rows, cols, showWayOut);
   }
   if (searched != nullptr) {
     searched->emplace(SearchedMaze{std::move(maze), std::move(marks), std::move(trail)});

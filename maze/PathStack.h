@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "classlib/core/BulkMemory.h"
 
@@ -51,8 +53,11 @@ class PathStack {
     return {entries.Data(), static_cast<std::size_t>(top + 1)};
   }
 
-  // Writes the stack's text form (see operator<<) at the end of `text`, making room for all
-  // of it at once.
+  // Hands the stack's text form (see operator<<) to `take` in parts of some 64 KiB, so that
+  // a long trail's form is never held whole.
+  void WriteTextForm(const std::function<void(std::string_view)>& take) const;
+
+  // Writes the stack's text form at the end of `text`, making room for all of it at once.
   void AppendTextForm(std::string& text) const;
 
   // How many characters the text form has.
