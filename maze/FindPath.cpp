@@ -1,11 +1,13 @@
 #include "FindPath.h"
 
+#include <bit>
 #include <limits>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
+#include "classlib/core/BulkMemory.h"
 #include "maze/PathReport.h"
 #include "maze/PathStack.h"
 

@@ -1,3 +1,4 @@
+#include <bit>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -5,6 +6,7 @@
 #include <utility>
 
 #include "FindPath.h"
+#include "classlib/core/BulkMemory.h"
 #include "maze/PathReport.h"
 #include "maze/PathStack.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,20 @@ void* AllocateBulk(std::size_t bytes);
 
 // Gives back a block from AllocateBulk with the same size.
 void ReleaseBulk(void* block, std::size_t bytes) noexcept;
+
+// A hint that the element `offset` places from `block` is about to be read, so that memory
+// can start fetching it. Worked out as a number, not a pointer: it may lie outside the block,
+// where the hint does nothing.
+template <typename T>
+inline void PrefetchForReading(const T* block, std::ptrdiff_t offset) noexcept {
+  const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(block) +
+                                 static_cast<std::uintptr_t>(offset) * sizeof(T);
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(reinterpret_cast<const void*>(address));
+#else
+  static_cast<void>(address);  // compilers without the hint go without it
+#endif
+}
 
 // An array of `count` elements in bulk memory, the elements left undefined: whoever builds one
 // fills it. For plain data only, which needs no constructor or destructor.
