@@ -17,6 +17,14 @@ void* AllocateBulk(std::size_t bytes);
 // Gives back a block from AllocateBulk with the same size.
 void ReleaseBulk(void* block, std::size_t bytes) noexcept;
 
+// Below this a block comes from the heap: taking it from the system by itself would gain nothing.
+inline constexpr std::size_t kSmallestBlockOfItsOwn = std::size_t{1} << 20;
+
+// The platform's side of AllocateBulk and ReleaseBulk, for blocks of kSmallestBlockOfItsOwn bytes
+// or more: a block taken from the system by itself, nullptr when it cannot be had.
+void* MapBulk(std::size_t bytes) noexcept;
+void UnmapBulk(void* block, std::size_t bytes) noexcept;
+
 // A hint that the element `offset` places from `block` is about to be read, so that memory
 // can start fetching it. Worked out as a number, not a pointer: it may lie outside the block,
 // where the hint does nothing.

@@ -1,7 +1,6 @@
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "BulkMemory.h"
 
@@ -9,9 +8,6 @@ namespace {
 
 // The size of a huge page where the system has them: blocks are placed on its boundaries.
 constexpr std::size_t kHugePage = std::size_t{1} << 21;
-
-// Below this a block comes from the heap: mapping it by itself would gain nothing.
-constexpr std::size_t kSmallestMapped = std::size_t{1} << 20;
 
 // A mapped block takes whole huge pages: a partly used last one is still one fault instead of
 // hundreds, for less memory than the block already takes.
@@ -40,16 +36,11 @@ void* MapOnHugePageBoundary(std::size_t length) noexcept {
 
 }  // namespace
 
-void* AllocateBulk(std::size_t bytes) {
-  if (bytes < kSmallestMapped) {
-    void* block = std::malloc(bytes == 0 ? 1 : bytes);
-    if (block == nullptr) throw std::bad_alloc();
-    return block;
-  }
-  if (bytes > SIZE_MAX - kHugePage) throw std::bad_alloc();
+void* MapBulk(std::size_t bytes) noexcept {
+  if (bytes > SIZE_MAX - kHugePage) return nullptr;
   const std::size_t length = MappedLength(bytes);
   void* block = MapOnHugePageBoundary(length);
-  if (block == nullptr) throw std::bad_alloc();
+  if (block == nullptr) return nullptr;
 #ifdef MADV_HUGEPAGE
   // A request, not a need: where huge pages are off or used up, the block has small pages.
   ::madvise(block, length, MADV_HUGEPAGE);
@@ -57,10 +48,4 @@ void* AllocateBulk(std::size_t bytes) {
   return block;
 }
 
-void ReleaseBulk(void* block, std::size_t bytes) noexcept {
-  if (bytes < kSmallestMapped) {
-    std::free(block);
-  } else {
-    ::munmap(block, MappedLength(bytes));
-  }
-}
+void UnmapBulk(void* block, std::size_t bytes) noexcept { ::munmap(block, MappedLength(bytes)); }
