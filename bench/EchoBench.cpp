@@ -1,10 +1,11 @@
-// Echoing the grids: the memo's in-place append against a box that offers only read and set,
-// which reads and sets the whole text for every cell.
+// Filling and echoing the grids: the memo's in-place append against a box that offers only read
+// and set, which reads and sets the whole text for every cell.
 
 #include <cstdint>
 #include <string>
 
 #include "BenchMazes.h"
+#include "classlib/core/CommaTextFile.h"
 #include "classlib/core/MemoText.h"
 #include "maze/GridEcho.h"
 
@@ -25,11 +26,12 @@ class ReadAndSetBox final : public TextBox {
 template <typename Box>
 void BM_EchoMaze(benchmark::State& state) {
   const auto size = static_cast<std::int32_t>(state.range(0));
-  const TStringList items = MazeItems(MazeKind::RandomWalls, size);
+  // A text without quotes is read without being changed, so one serves every run.
+  CommaTextFile text(MazeFile(MazeKind::RandomWalls, size));
   MazeGrid maze(size, size);
   for (auto _ : state) {
     Box box;
-    FillMazeGrid(maze, items, box);
+    FillMazeGrid(maze, text.Items(), box);
     benchmark::DoNotOptimize(box);
   }
   state.SetItemsProcessed(std::int64_t{size} * size *

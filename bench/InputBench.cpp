@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BenchMazes.h"
+#include "classlib/core/CommaTextFile.h"
 #include "classlib/core/FileReading.h"
 #include "classlib/core/IntegerText.h"
 
@@ -61,6 +62,18 @@ void BM_SplitItems(benchmark::State& state) {
   CountFileBytes(state);
 }
 
+void BM_ReadItems(benchmark::State& state) {
+  const std::string& file = SizedFile(state);
+  for (auto _ : state) {
+    CommaTextFile text(file);
+    ItemReader items = text.Items();
+    std::size_t count = 0;
+    for (std::string_view item; items.Next(item);) ++count;
+    benchmark::DoNotOptimize(count);
+  }
+  CountFileBytes(state);
+}
+
 void BM_ConvertItems(benchmark::State& state) {
   const TStringList items =
       MazeItems(MazeKind::RandomWalls, static_cast<std::int32_t>(state.range(0)));
@@ -83,6 +96,7 @@ BENCHMARK(BM_ReadFile)->Apply(MazeSides);
 BENCHMARK(BM_Load<&TStringList::LoadFromFile>)->Apply(MazeSides);
 BENCHMARK(BM_JoinLines)->Apply(MazeSides);
 BENCHMARK(BM_SplitItems)->Apply(MazeSides);
-// The whole reading stage of the maze command: file to items.
 BENCHMARK(BM_Load<&TStringList::LoadCommaTextFromFile>)->Apply(MazeSides);
+// The whole reading stage of the maze command: the file read, its items taken one by one.
+BENCHMARK(BM_ReadItems)->Apply(MazeSides);
 BENCHMARK(BM_ConvertItems)->Apply(MazeSides);

@@ -1,4 +1,5 @@
-// Writing the results: the path report into its box, and maze-solve's output of the boxes.
+// Writing the results: the path report into its box, and maze-solve's output, held in memos or
+// written as the command goes.
 
 #include <cstdint>
 #include <ostream>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "BenchMazes.h"
+#include "PlainOutput.h"
 #include "SolveOutcome.h"
 #include "classlib/core/MemoText.h"
 #include "maze/FindPath.h"
@@ -54,23 +56,36 @@ void BM_SetReport(benchmark::State& state) {
                           static_cast<std::int64_t>(state.iterations()));
 }
 
-template <void (*Write)(const SolveOutcome&, std::ostream&)>
-void BM_WriteOutcome(benchmark::State& state) {
+SolveRequest RequestFor(benchmark::State& state) {
   const MazeKind kind = KindArgument(state);
   const std::string size = std::to_string(SizeArgument(state));
-  const SolveOutcome outcome = Solve(
-      {.fileName = MazeFile(kind, SizeArgument(state)), .rowsText = size, .colsText = size});
-  DiscardingBuffer discard;
-  std::ostream out(&discard);
-  for (auto _ : state) Write(outcome, out);
+  return {.fileName = MazeFile(kind, SizeArgument(state)), .rowsText = size, .colsText = size};
 }
 
-void BM_RunMazeCommand(benchmark::State& state) {
-  const MazeKind kind = KindArgument(state);
-  const std::string size = std::to_string(SizeArgument(state));
-  const SolveRequest request{
-      .fileName = MazeFile(kind, SizeArgument(state)), .rowsText = size, .colsText = size};
+void BM_WriteJson(benchmark::State& state) {
+  const SolveOutcome outcome = Solve(RequestFor(state));
+  DiscardingBuffer discard;
+  std::ostream out(&discard);
+  for (auto _ : state) WriteJson(outcome, out);
+}
+
+// The whole maze command with memos, as maze-solve runs it for JSON.
+void BM_RunWithMemos(benchmark::State& state) {
+  const SolveRequest request = RequestFor(state);
   for (auto _ : state) benchmark::DoNotOptimize(Solve(request));
+}
+
+// The whole maze command with its text written as it goes, as maze-solve runs it for people.
+void BM_RunWithPlainText(benchmark::State& state) {
+  const SolveRequest request = RequestFor(state);
+  DiscardingBuffer discard;
+  std::ostream out(&discard);
+  for (auto _ : state) {
+    PlainOutput plain(out);
+    SolveOutcome outcome;
+    RunCommand(request, plain.MazeBox(), plain.MarkBox(), plain.ReportBox(), outcome);
+    plain.Finish(outcome.error.has_value());
+  }
 }
 
 }  // namespace
@@ -81,7 +96,6 @@ BENCHMARK(BM_StackTextForm)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetReport)->Apply(EveryKindAndSize);
-BENCHMARK(BM_WriteOutcome<WritePlain>)->Apply(EveryKindAndSize);
-BENCHMARK(BM_WriteOutcome<WriteJson>)->Apply(EveryKindAndSize);
-// The whole maze command with memos, as maze-solve runs it before writing.
-BENCHMARK(BM_RunMazeCommand)->Apply(EveryKindAndSize);
+BENCHMARK(BM_WriteJson)->Apply(EveryKindAndSize);
+BENCHMARK(BM_RunWithMemos)->Apply(EveryKindAndSize);
+BENCHMARK(BM_RunWithPlainText)->Apply(EveryKindAndSize);

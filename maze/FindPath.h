@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ extern MoveOffset moveTable[8];
 // one more line end. Gives none when the search runs out of moves, and also when either size
 // is below 2, since the start cell then lies outside the grid.
 //
-// Both grids must be rows x cols, the marks all 0. Raises std::bad_alloc when the trail's
-// stack cannot be allocated.
+// Both grids must have the same shape, at least rows x cols (the search stays within rows x
+// cols), the marks all 0 there. Raises std::bad_alloc when the trail's stack cannot be
+// allocated.
 std::optional<std::string> FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
                                     std::int32_t cols);
 
@@ -62,3 +64,14 @@ std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int
 // search. Built apart from the unwatched search, which costs just what it did without it.
 std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
                                  std::int32_t cols, SearchObserver& observer);
+
+// The same search, handing the trail to `onWayOut` when the exit is reached instead of making
+// the report: for callers that write a long report as it is made. The trail holds the way from
+// the start cell up to, not including, the last cell. Gives whether the exit was reached.
+bool FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows, std::int32_t cols,
+              const std::function<void(const PathStack& trail)>& onWayOut);
+
+// The same again, telling `observer` every step the search makes, as FindWayOut does.
+bool FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows, std::int32_t cols,
+              SearchObserver& observer,
+              const std::function<void(const PathStack& trail)>& onWayOut);

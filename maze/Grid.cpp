@@ -21,7 +21,7 @@ Grid::Grid(std::int32_t rows, std::int32_t cols) : rows_(rows), cols_(cols) {
   const auto rowCount = static_cast<std::size_t>(rows);
   const auto colCount = static_cast<std::size_t>(cols);
   if (!FitsInGrid(rowCount, colCount)) throw std::bad_alloc();
-  rowRefs_ = std::make_unique_for_overwrite<std::int32_t*[]>(rowCount);
-  cells_ = std::make_unique_for_overwrite<std::int32_t[]>(rowCount * colCount);
-  for (std::size_t row = 0; row < rowCount; ++row) rowRefs_[row] = cells_.get() + row * colCount;
+  rowRefs_ = BulkArray<std::int32_t*>(rowCount);
+  cells_ = BulkArray<std::int32_t>(rowCount * colCount);
+  for (std::size_t row = 0; row < rowCount; ++row) rowRefs_[row] = cells_.Data() + row * colCount;
 }

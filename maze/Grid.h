@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+
+#include "classlib/core/BulkMemory.h"
 
 // A grid of rows x cols signed 32-bit cells, indexed [row][column] from 0, held as an array
-// of row references and then the rows themselves. The cells start undefined: whoever builds
-// a grid fills it.
+// of row references and then the rows themselves, one after another in one block. The cells
+// start undefined: whoever builds a grid fills it.
 class Grid {
  public:
   // The most memory one grid may take, row references included: a grid beyond it cannot be
@@ -27,11 +28,15 @@ class Grid {
     return rowRefs_[static_cast<std::size_t>(row)];
   }
 
+  // The rows one after another, Cols() cells each: cell [row][col] is at row * Cols() + col.
+  std::int32_t* Cells() noexcept { return cells_.Data(); }
+  const std::int32_t* Cells() const noexcept { return cells_.Data(); }
+
  private:
   std::int32_t rows_;
   std::int32_t cols_;
-  std::unique_ptr<std::int32_t*[]> rowRefs_;
-  std::unique_ptr<std::int32_t[]> cells_;  // the rows, one after another
+  BulkArray<std::int32_t*> rowRefs_;
+  BulkArray<std::int32_t> cells_;
 };
 
 // The maze: 0 is an open cell, any other value a wall.

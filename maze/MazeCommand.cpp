@@ -4,23 +4,16 @@
 #include <optional>
 #include <utility>
 
+#include "classlib/core/CommaTextFile.h"
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/IntegerText.h"
-#include "classlib/core/TStringList.h"
 #include "classlib/core/TextBox.h"
 #include "maze/FindPath.h"
 #include "maze/Grid.h"
 #include "maze/GridEcho.h"
+#include "maze/PathReport.h"
 
 namespace {
-
-// The maze file's items in file order: its lines joined again with CR LF, split at commas and
-// white space.
-TStringList ReadMazeItems(const FileName& file) {
-  TStringList items;
-  items.LoadCommaTextFromFile(file);
-  return items;
-}
 
 void RefuseNegativeSizes(std::int32_t rows, std::int32_t cols) {
   if (rows < 0 || cols < 0) {
@@ -35,29 +28,30 @@ void RunMazeCommand(const FileName& file, std::string_view rowsText, std::string
                     std::optional<SearchedMaze>* searched, SearchObserver* observer) {
   mazeBox.Clear();
   markBox.Clear();
-  std::optional<TStringList> items = ReadMazeItems(file);
+  // The file's items, read one by one as the cells take them; the items no cell takes are
+  // never read.
+  std::optional<CommaTextFile> items(file);
   const std::int32_t rows = StrToInt(rowsText);
   const std::int32_t cols = StrToInt(colsText);
   RefuseNegativeSizes(rows, cols);
 
   MazeGrid maze(rows, cols);
-  FillMazeGrid(maze, *items, mazeBox);
-  items.reset();  // every item a cell takes is stored; the rest are never read
+  FillMazeGrid(maze, items->Items(), mazeBox);
+  items.reset();  // the text's memory goes back before the mark grid takes its own
 
   MarkGrid marks(rows, cols);
   FillMarkGrid(marks, markBox);
 
-  if (searched == nullptr && observer == nullptr) {
-    if (const auto report = FindPath(maze, marks, rows, cols)) reportBox.SetText(*report);
-    return;
-  }
-  // Only a caller that draws the way or watches the search pays for a copy of the trail.
-  auto way = observer != nullptr ? FindWayOut(maze, marks, rows, cols, *observer)
-                                 : FindWayOut(maze, marks, rows, cols);
   std::optional<std::vector<PathEntry>> trail;
-  if (way) {
-    reportBox.SetText(way->report);
-    trail = std::move(way->trail);
+  const auto showWayOut = [&](const PathStack& way) {
+    reportBox.SetText(PathReport(way));
+    // Only a caller that draws the way pays for a copy of the trail.
+    if (searched != nullptr) trail.emplace(way.Entries().begin(), way.Entries().end());
+  };
+  if (observer != nullptr) {
+    FindPath(maze, marks, rows, cols, *observer, showWayOut);
+  } else {
+    FindPath(maze, marks, rows, cols, showWayOut);
   }
   if (searched != nullptr) {
     searched->emplace(SearchedMaze{std::move(maze), std::move(marks), std::move(trail)});

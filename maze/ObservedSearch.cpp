@@ -1,9 +1,13 @@
+#include <bit>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
 #include "FindPath.h"
+#include "classlib/core/BulkMemory.h"
+#include "maze/PathReport.h"
 #include "maze/PathStack.h"
 
 namespace {
@@ -27,4 +31,11 @@ struct Observed {
 std::optional<WayOut> FindWayOut(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows,
                                  std::int32_t cols, SearchObserver& observer) {
   return SearchAndDescribe(maze, marks, rows, cols, Observed{observer}, WayOutAlong);
+}
+
+bool FindPath(const MazeGrid& maze, MarkGrid& marks, std::int32_t rows, std::int32_t cols,
+              SearchObserver& observer,
+              const std::function<void(const PathStack& trail)>& onWayOut) {
+  return SearchAndDescribe(maze, marks, rows, cols, Observed{observer}, HandingTo(onWayOut))
+      .has_value();
 }

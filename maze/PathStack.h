@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
-#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "classlib/core/BulkMemory.h"
 
 // One cell of the search's trail, and the direction to try next from it when the search comes
 // back to it (8 when none is left).
@@ -47,11 +50,14 @@ class PathStack {
 
   // The entries on the stack, the bottom first.
   std::span<const PathEntry> Entries() const noexcept {
-    return {entries.get(), static_cast<std::size_t>(top + 1)};
+    return {entries.Data(), static_cast<std::size_t>(top + 1)};
   }
 
-  // Writes the stack's text form (see operator<<) at the end of `text`, making room for all
-  // of it at once.
+  // Hands the stack's text form (see operator<<) to `take` in parts of some 64 KiB, so that
+  // a long trail's form is never held whole.
+  void WriteTextForm(const std::function<void(std::string_view)>& take) const;
+
+  // Writes the stack's text form at the end of `text`, making room for all of it at once.
   void AppendTextForm(std::string& text) const;
 
   // How many characters the text form has.
@@ -61,7 +67,7 @@ class PathStack {
   friend std::ostream& operator<<(std::ostream& out, const PathStack& stack);
 
   std::int32_t top;                      // index of the topmost entry; -1 when empty
-  std::unique_ptr<PathEntry[]> entries;  // entries 0 to top, the bottom first
+  BulkArray<PathEntry> entries;          // entries 0 to top, the bottom first
   std::int32_t capacity;
 };
 

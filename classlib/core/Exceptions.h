@@ -1,8 +1,10 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The base of every error the class library raises. A command reports failure only by raising
 // one of these; the application object shows its message in the error box.
@@ -39,3 +41,13 @@ DECLARE_LIBRARY_EXCEPTION(ERangeError);
 DECLARE_LIBRARY_EXCEPTION(EAbort);
 
 #undef DECLARE_LIBRARY_EXCEPTION
+
+// Runs `work`, reporting running out of memory as the library's own error, not the allocator's.
+template <typename Work>
+decltype(auto) ReportingOutOfMemory(Work&& work) {
+  try {
+    return std::forward<Work>(work)();
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory");
+  }
+}

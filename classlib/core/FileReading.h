@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "BulkMemory.h"
 #include "FileName.h"
 
 // Reads a whole file into memory, read only, by the rule its name comes with (see FileName).
@@ -13,3 +15,28 @@
 // Raises EFOpenError "Cannot open file <shown name>" when the file cannot be opened or read to
 // its end.
 std::string ReadWholeFile(const FileName& file);
+
+// A file's content in bulk memory: the first `length` characters of `chars`.
+struct BulkText {
+  BulkArray<char> chars;
+  std::size_t length = 0;
+};
+
+// The same as ReadWholeFile, into bulk memory: for long texts that are read once and worked
+// through in place.
+BulkText ReadWholeFileInBulk(const FileName& file);
+
+// Where the platform's side of reading puts a file's content: room that it fills and, when it
+// is full, asks to grow.
+class FileContent {
+ public:
+  // Makes room for `size` characters in all, keeping the first `kept`; gives where they start.
+  virtual char* Resize(std::size_t size, std::size_t kept) = 0;
+
+ protected:
+  ~FileContent() = default;
+};
+
+// The platform's side of ReadWholeFile: opens the file as it does, with the same errors, and
+// reads it whole into `content`; gives how many characters it read.
+std::size_t ReadFileInto(const FileName& file, FileContent& content);

@@ -58,14 +58,17 @@ bool WaitForInput(int fd) {
 
 // A file that opens but cannot be read to its end, as some of the system's own files cannot,
 // is a file that could not be opened for reading: the user sees the one file error.
-std::string ReadToEnd(int fd, off_t expectedSize, const FileName& file) {
-  std::string content;
+std::size_t ReadToEnd(int fd, off_t expectedSize, const FileName& file, FileContent& content) {
   // One byte beyond the expected size, so that the end is seen without growing the buffer.
-  content.resize(static_cast<std::size_t>(expectedSize > 0 ? expectedSize : 0) + 1);
+  std::size_t size = static_cast<std::size_t>(expectedSize > 0 ? expectedSize : 0) + 1;
+  char* data = content.Resize(size, 0);
   std::size_t filled = 0;
   for (;;) {
-    if (filled == content.size()) content.resize(content.size() * 2);
-    const ssize_t count = ::read(fd, content.data() + filled, content.size() - filled);
+    if (filled == size) {
+      size *= 2;
+      data = content.Resize(size, filled);
+    }
+    const ssize_t count = ::read(fd, data + filled, size - filled);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR || (errno == EAGAIN && WaitForInput(fd))) continue;
@@ -73,8 +76,7 @@ std::string ReadToEnd(int fd, off_t expectedSize, const FileName& file) {
     }
     filled += static_cast<std::size_t>(count);
   }
-  content.resize(filled);
-  return content;
+  return filled;
 }
 
 bool SameTime(const timespec& a, const timespec& b) noexcept {
@@ -92,15 +94,15 @@ bool ChangedSince(int fd, const struct stat& before) {
 
 }  // namespace
 
-std::string ReadWholeFile(const FileName& file) {
+std::size_t ReadFileInto(const FileName& file, FileContent& content) {
   struct stat status {};
   if (file.IsStandardInput()) {
     const FileDescriptor input = OpenStandardInput(file, status);
-    return ReadToEnd(input.Get(), 0, file);
+    return ReadToEnd(input.Get(), 0, file, content);
   }
   const FileDescriptor fd = OpenNamed(file, status);
   const bool regular = S_ISREG(status.st_mode);
-  std::string content = ReadToEnd(fd.Get(), regular ? status.st_size : 0, file);
+  const std::size_t length = ReadToEnd(fd.Get(), regular ? status.st_size : 0, file, content);
   if (regular && ChangedSince(fd.Get(), status)) RaiseCannotOpen(file);
-  return content;
+  return length;
 }

@@ -72,16 +72,19 @@ std::size_t ExpectedSize(HANDLE file, const FileName& fileName) {
 
 // A file that opens but cannot be read to its end is a file that could not be opened for
 // reading: the user sees the one file error.
-std::string ReadToEnd(HANDLE file, const FileName& fileName) {
-  std::string content;
-  content.resize(ExpectedSize(file, fileName));
+std::size_t ReadToEnd(HANDLE file, const FileName& fileName, FileContent& content) {
+  std::size_t size = ExpectedSize(file, fileName);
+  char* data = content.Resize(size, 0);
   std::size_t filled = 0;
   for (;;) {
-    if (filled == content.size()) content.resize(content.size() * 2);
-    const auto request = static_cast<DWORD>(
-        std::min<std::size_t>(content.size() - filled, std::numeric_limits<DWORD>::max()));
+    if (filled == size) {
+      size *= 2;
+      data = content.Resize(size, filled);
+    }
+    const auto request =
+        static_cast<DWORD>(std::min<std::size_t>(size - filled, std::numeric_limits<DWORD>::max()));
     DWORD count = 0;
-    if (!::ReadFile(file, content.data() + filled, request, &count, nullptr)) {
+    if (!::ReadFile(file, data + filled, request, &count, nullptr)) {
       // The writer closed its end of the pipe, or its server hung up: the text ends here.
       const DWORD error = ::GetLastError();
       if (error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED) break;
@@ -90,16 +93,15 @@ std::string ReadToEnd(HANDLE file, const FileName& fileName) {
     if (count == 0) break;
     filled += count;
   }
-  content.resize(filled);
-  return content;
+  return filled;
 }
 
 }  // namespace
 
-std::string ReadWholeFile(const FileName& file) {
-  if (file.IsStandardInput()) return ReadToEnd(::GetStdHandle(STD_INPUT_HANDLE), file);
+std::size_t ReadFileInto(const FileName& file, FileContent& content) {
+  if (file.IsStandardInput()) return ReadToEnd(::GetStdHandle(STD_INPUT_HANDLE), file, content);
   if (NamesNoFile(file)) RaiseCannotOpen(file);
   const FileHandle opened(OpenShared(SystemName(file)));
   if (!opened.IsOpen() || !MayRead(file, ::GetFileType(opened.Get()))) RaiseCannotOpen(file);
-  return ReadToEnd(opened.Get(), file);
+  return ReadToEnd(opened.Get(), file, content);
 }

@@ -26,6 +26,9 @@ inline std::int32_t StrToInt(std::string_view text) {
 // Held in place, so that writing many values allocates nothing.
 class DecimalForm {
  public:
+  // The length of the longest form, "-2147483648".
+  static constexpr std::size_t kLongest = 11;
+
   // Inline with a short way for one digit: the echoes write millions of those.
   explicit DecimalForm(std::int32_t value) noexcept {
     if (value >= 0 && value <= 9) {
@@ -41,7 +44,7 @@ class DecimalForm {
  private:
   std::size_t Write(std::int32_t value) noexcept;
 
-  std::array<char, 11> chars_;  // room for "-2147483648"
+  std::array<char, kLongest> chars_;
   std::size_t size_;
 };
 

@@ -13,19 +13,6 @@ bool IsPairAt(std::string_view text, std::size_t pos) noexcept {
   return text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
 }
 
-// The length of the text once every break is a pair: each lone break gains one character.
-std::size_t PairedLength(std::string_view text) noexcept {
-  std::size_t length = text.size();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsPairAt(text, i)) {
-      ++i;
-    } else if (IsLineBreak(text[i])) {
-      ++length;
-    }
-  }
-  return length;
-}
-
 // Adds `text` at the end of `out` with every break made a pair.
 void AppendPaired(std::string& out, std::string_view text) {
   std::size_t pos = 0;
@@ -41,12 +28,6 @@ void AppendPaired(std::string& out, std::string_view text) {
   }
 }
 
-// A plain loop: the pieces appended are mostly a single digit, too short for a library search
-// to pay off.
-bool HasLineBreak(std::string_view text) noexcept {
-  return std::any_of(text.begin(), text.end(), IsLineBreak);
-}
-
 bool BreaksArePaired(std::string_view text) noexcept {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (IsPairAt(text, i)) {
@@ -59,6 +40,19 @@ bool BreaksArePaired(std::string_view text) noexcept {
 }
 
 }  // namespace
+
+// Each lone break gains one character.
+std::size_t PairedLength(std::string_view text) noexcept {
+  std::size_t length = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsPairAt(text, i)) {
+      ++i;
+    } else if (IsLineBreak(text[i])) {
+      ++length;
+    }
+  }
+  return length;
+}
 
 std::string WithPairedLineBreaks(std::string_view text) {
   std::string paired;
@@ -83,31 +77,31 @@ void MemoText::SetText(std::string_view text) {
   Store(std::move(paired));
 }
 
+void MemoText::SetText(const TextSource& text) {
+  // A text beyond the capacity is refused unless it is the text already held, which only a
+  // text longer than the capacity can be.
+  if (!text.PairedLengthAtMost(capacity_) && text_.size() <= capacity_) RaiseBeyondMemoCapacity();
+  std::string paired;
+  paired.reserve(text.PairedLength());
+  text.WriteParts([&](std::string_view part) { AppendPaired(paired, part); });
+  if (paired == text_) return;
+  RefuseBeyondCapacity(paired.size());
+  breaksPaired_ = true;
+  Store(std::move(paired));
+}
+
 void MemoText::Append(std::string_view piece) {
   if (!breaksPaired_) return TextBox::Append(piece);
   if (piece.empty()) return;
-  if (HasLineBreak(piece)) {
-    const std::string paired = WithPairedLineBreaks(piece);
-    RefuseBeyondCapacity(text_.size() + paired.size());
-    text_ += paired;
-  } else {
-    RefuseBeyondCapacity(text_.size() + piece.size());
-    text_ += piece;
-  }
+  // The breaks so far are pairs, so pairing the piece alone gives what pairing the whole
+  // text again would.
+  RefuseBeyondCapacity(text_.size() + PairedLength(piece));
+  AppendPaired(text_, piece);
   Changed();
 }
 
-void MemoText::AppendPieces(std::string_view joined, std::span<const std::size_t> pieceEnds) {
-  // All pieces in one step give what one by one would when the breaks so far are pairs, no
-  // carriage return can meet a line feed at the start of the next piece, and all of them fit.
-  // Otherwise they go one by one, so that a refusal comes at the same piece.
-  if (!breaksPaired_ || joined.find('\r') != std::string_view::npos ||
-      text_.size() + PairedLength(joined) > capacity_) {
-    return TextBox::AppendPieces(joined, pieceEnds);
-  }
-  if (joined.empty()) return;
-  AppendPaired(text_, joined);
-  Changed();
+std::size_t MemoText::AppendRoom() const {
+  return breaksPaired_ && text_.size() < capacity_ ? capacity_ - text_.size() : 0;
 }
 
 void MemoText::Replace(std::string text) {
@@ -127,4 +121,4 @@ void MemoText::Store(std::string text) {
   Changed();
 }
 
-void MemoText::RaiseBeyondCapacity() { throw EInvalidOperation("Text exceeds memo capacity"); }
+void RaiseBeyondMemoCapacity() { throw EInvalidOperation("Text exceeds memo capacity"); }

@@ -16,6 +16,12 @@ inline constexpr std::size_t kMemoCapacity = std::numeric_limits<std::int32_t>::
 // return that has no line feed after it, made a carriage return and line feed pair.
 std::string WithPairedLineBreaks(std::string_view text);
 
+// The length of WithPairedLineBreaks(text), worked out without making it.
+std::size_t PairedLength(std::string_view text) noexcept;
+
+// Raises EInvalidOperation "Text exceeds memo capacity", a memo's refusal of a text too long.
+[[noreturn]] void RaiseBeyondMemoCapacity();
+
 // The text a memo holds: 8-bit characters with line breaks as CR LF pairs. Setting it pairs
 // the breaks, does nothing when the text stays the same, and refuses a text longer than the
 // capacity with EInvalidOperation, keeping the old one.
@@ -26,8 +32,9 @@ class MemoText final : public TextBox {
   void Clear() override;
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override;
+  void SetText(const TextSource& text) override;
   void Append(std::string_view piece) override;
-  void AppendPieces(std::string_view joined, std::span<const std::size_t> pieceEnds) override;
+  std::size_t AppendRoom() const override;
 
   // Replaces the text as it stands, with no pairing of breaks and no capacity check; nothing
   // happens when it is the same.
@@ -54,9 +61,8 @@ class MemoText final : public TextBox {
     if (onChange_) onChange_();
   }
   void RefuseBeyondCapacity(std::size_t length) const {
-    if (length > capacity_) RaiseBeyondCapacity();
+    if (length > capacity_) RaiseBeyondMemoCapacity();
   }
-  [[noreturn]] static void RaiseBeyondCapacity();
 
   std::string text_;
   std::size_t capacity_;

@@ -7,6 +7,10 @@
 
 #include "FileName.h"
 
+// Raises EStringListError "List index out of bounds (index)", a string list's error for an
+// index outside it.
+[[noreturn]] void RaiseListIndexOutOfBounds(int index);
+
 // An ordered list of 8-bit strings. The strings are kept back to back in one buffer, so that
 // a file of millions of lines or items costs little more than the file itself.
 class TStringList {
@@ -16,7 +20,7 @@ class TStringList {
   // The string at `index`; raises EStringListError "List index out of bounds (index)" for an
   // index outside the list. Inline: the maze command reads millions of items through it.
   std::string_view Strings(int index) const {
-    if (index < 0 || index >= Count()) RaiseIndexOutOfBounds(index);
+    if (index < 0 || index >= Count()) RaiseListIndexOutOfBounds(index);
     const auto i = static_cast<std::size_t>(index);
     return {chars_.data() + Begin(i), ends_[i] - Begin(i)};
   }
@@ -48,8 +52,6 @@ class TStringList {
   void SetCommaText(std::string text);
 
  private:
-  [[noreturn]] static void RaiseIndexOutOfBounds(int index);
-
   std::size_t Begin(std::size_t index) const noexcept { return index == 0 ? 0 : ends_[index - 1]; }
 
   std::string chars_;              // the strings' characters, back to back

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
+
+#include "TextSource.h"
 
 // A box of text that a command writes its results into: a memo on the window, or a box in
 // memory when the command runs without one.
@@ -18,14 +19,19 @@ class TextBox {
   // text that is too long for it.
   virtual void SetText(std::string_view text) = 0;
 
+  // The same with the text made by `text`: what SetText with the whole text would do. A box
+  // may take the parts as they come instead of the text in one piece.
+  virtual void SetText(const TextSource& text);
+
   // Adds `piece` at the end: the text is read, the piece appended and the result set again.
   // A box may do the same in place, giving the very same text and the very same refusals.
   virtual void Append(std::string_view piece);
 
-  // Adds the pieces of `joined`, which end at `pieceEnds`, one after another, exactly as one
-  // Append for each would: the same text, and a refusal at the same piece with the pieces
-  // before it kept. A box may take them in fewer steps where that gives the same.
-  virtual void AppendPieces(std::string_view joined, std::span<const std::size_t> pieceEnds);
+  // How many more characters the box is sure to take by Append, a line feed counted as the
+  // carriage return and line feed it is stored as: text without carriage returns within that
+  // room is taken whole by one Append, just as it would be piece by piece. 0 when the box may
+  // refuse any piece, or takes pieces only one at a time.
+  virtual std::size_t AppendRoom() const { return 0; }
 
  protected:
   TextBox() = default;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,30 +111,91 @@ std::pair<std::string, bool> AfterAppendingEach(MemoText memo,
   }
 }
 
-// Pieces taken in one step must leave what one append a piece leaves, refusals included.
-TEST(MemoText, AppendsPiecesExactlyAsOneByOne) {
+// Within the room a memo gives, text without carriage returns taken in one append must leave
+// what one append a piece leaves; one character beyond it is refused.
+TEST(MemoText, TakesWithinItsRoomWhatPiecesWouldLeave) {
   const std::vector<std::vector<std::string>> pieceLists = {
-      {"1", "0", "\n", "-10", "\n"}, {"\r", "\n"}, {"a\r", "\nb"}, {"", "7", ""}, {}};
+      {"1", "0", "\n", "-10", "\n"}, {"\n", "\n"}, {"", "7", ""}};
   for (const std::string start : {"", "x\r\n", "x\n"}) {
     for (const std::size_t capacity : {3, 6, 8, 100}) {
       for (const auto& pieces : pieceLists) {
         MemoText memo(std::string(), capacity);
         memo.Replace(start);
         std::string joined;
-        std::vector<std::size_t> ends;
-        for (const std::string& piece : pieces) ends.push_back((joined += piece).size());
-        bool refused = false;
-        try {
-          memo.AppendPieces(joined, ends);
-        } catch (const EInvalidOperation&) {
-          refused = true;
-        }
+        for (const std::string& piece : pieces) joined += piece;
+        const std::size_t stored = joined.size() + std::count(joined.begin(), joined.end(), '\n');
+        if (stored > memo.AppendRoom()) continue;
         MemoText reference(std::string(), capacity);
         reference.Replace(start);
-        EXPECT_EQ(std::make_pair(memo.Text(), refused), AfterAppendingEach(reference, pieces))
+        memo.Append(joined);
+        EXPECT_EQ(std::make_pair(memo.Text(), false), AfterAppendingEach(reference, pieces))
             << testing::PrintToString(start) << " + " << testing::PrintToString(pieces)
             << " within " << capacity;
       }
+    }
+  }
+  MemoText memo("ab\r\n", 10);
+  ASSERT_EQ(memo.AppendRoom(), 6u);
+  EXPECT_THROW(memo.Append("1234567"), EInvalidOperation);
+  memo.Append("123456");
+  EXPECT_EQ(memo.AppendRoom(), 0u);
+}
+
+// After a text whose breaks were never paired, appending goes the long way round, and the
+// memo promises no room.
+TEST(MemoText, PromisesNoRoomWhileItsBreaksAreNotPaired) {
+  MemoText memo;
+  memo.Replace("x\r");
+  EXPECT_EQ(memo.AppendRoom(), 0u);
+  memo.Clear();
+  EXPECT_GT(memo.AppendRoom(), 0u);
+}
+
+// A text in parts, as a long report is made.
+class PartedText final : public TextSource {
+ public:
+  explicit PartedText(std::vector<std::string> parts) : parts_(std::move(parts)) {}
+  std::size_t PairedLength() const override {
+    std::string whole;
+    for (const std::string& part : parts_) whole += part;
+    return WithPairedLineBreaks(whole).size();
+  }
+  void WriteParts(const std::function<void(std::string_view)>& take) const override {
+    for (const std::string& part : parts_) take(part);
+  }
+
+ private:
+  std::vector<std::string> parts_;
+};
+
+// Setting a text made in parts does what setting the joined text does: breaks paired, nothing
+// when it stays the same, a refusal beyond the capacity that keeps the old text.
+TEST(MemoText, SetsATextInPartsAsTheWholeText) {
+  const std::vector<std::vector<std::string>> partLists = {
+      {"top=0\n", "0:1,1,4\n\n", "\n"}, {"a\r\n", "b\r", "c\n"}, {}, {"", "Memo4\r\n"}};
+  for (const std::size_t capacity : {5, 10, 100}) {
+    for (const auto& parts : partLists) {
+      MemoText inParts("Memo4\r\n", capacity);
+      MemoText whole("Memo4\r\n", capacity);
+      int changes = 0;
+      inParts.SetOnChange([&] { ++changes; });
+      std::string joined;
+      for (const std::string& part : parts) joined += part;
+      bool refused = false;
+      try {
+        inParts.SetText(PartedText(parts));
+      } catch (const EInvalidOperation&) {
+        refused = true;
+      }
+      bool refusedWhole = false;
+      try {
+        whole.SetText(joined);
+      } catch (const EInvalidOperation&) {
+        refusedWhole = true;
+      }
+      EXPECT_EQ(std::make_pair(inParts.Text(), refused), std::make_pair(whole.Text(), refusedWhole))
+          << testing::PrintToString(parts) << " within " << capacity;
+      EXPECT_EQ(changes, inParts.Text() == "Memo4\r\n" ? 0 : 1);
     }
   }
 }

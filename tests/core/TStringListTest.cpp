@@ -90,6 +90,20 @@ TEST(TStringListItems, QuotedItemsRunToTheNextLoneQuote) {
   EXPECT_EQ(ItemsOf("a\"b"), Strings{"a\"b"});  // a quote inside a bare item is plain
 }
 
+// Items of one character with a single blank after them, as maze files hold them, and every
+// way the text around them can differ.
+TEST(TStringListItems, OfOneCharacterTakeTheSameSeparatorsAsAnyOther) {
+  EXPECT_EQ(ItemsOf("1 2"), (Strings{"1", "2"}));
+  EXPECT_EQ(ItemsOf("1 ,2 3"), (Strings{"1", "2", "3"}));
+  EXPECT_EQ(ItemsOf("1 , ,2"), (Strings{"1", "", "2"}));
+  EXPECT_EQ(ItemsOf("1  2 \"3 4\" 5"), (Strings{"1", "2", "3 4", "5"}));
+  EXPECT_EQ(ItemsOf("1 \"2\"\"\" x"), (Strings{"1", "2\"", "x"}));
+  EXPECT_EQ(ItemsOf("1\n2\t3\x01"
+                    "4 a\"b c"),
+            (Strings{"1", "2", "3", "4", "a\"b", "c"}));
+  EXPECT_EQ(ItemsOf(", 1"), (Strings{"", "1"}));
+}
+
 TEST(TStringListItems, AnUnclosedQuoteTakesTheRestLessItsLastCharacter) {
   EXPECT_EQ(ItemsOf("1 \"5 6\r\n"), (Strings{"1", "5 6\r"}));
   EXPECT_EQ(ItemsOf("\""), Strings{""});

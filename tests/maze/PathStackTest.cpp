@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "maze/PathStack.h"
 
@@ -83,6 +84,39 @@ TEST(PathStackText, LeavesTheStackAsItWas) {
   std::ostringstream out;
   out << stack << stack;
   EXPECT_EQ(out.str(), "top=0\n0:1,1,2\n\ntop=0\n0:1,1,2\n\n");
+}
+
+// Each value written plainly, as the text form must read however the values change from one
+// entry to the next.
+std::string PlainTextForm(const std::vector<PathEntry>& entries) {
+  std::string text = "top=" + std::to_string(static_cast<int>(entries.size()) - 1) + "\n";
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const PathEntry& entry = entries[index];
+    text += std::to_string(index) + ":" + std::to_string(entry.row) + "," +
+            std::to_string(entry.col) + "," + std::to_string(entry.dir) + "\n\n";
+  }
+  return text;
+}
+
+// Rows and columns that step up and down across a digit more or less, jump, stay, turn
+// negative and reach both ends of the range; and a trail long enough that its form is written
+// in several parts and its indices gain digits.
+TEST(PathStackText, WritesEveryValueWhereverItsDigitsChange) {
+  const std::vector<std::int32_t> values = {0,   1,   0,   1,  2,    9,  10,  11,     10,
+                                            9,   8,   98,  99, 100,  99, 100, 101,    1000,
+                                            999, 5,   5,   -1, 0,    -1, -2,  -10,    -9,
+                                            -10, 0,   1,   2147483647, 2147483646, 2147483647,
+                                            -2147483647 - 1, -2147483647, 7};
+  std::vector<PathEntry> entries;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    entries.push_back({values[i], values[values.size() - 1 - i], static_cast<std::int32_t>(i % 9)});
+  }
+  for (std::int32_t i = 0; i < 12000; ++i) entries.push_back({i, 1000 - i % 7, 1 + i % 8});
+  PathStack stack(static_cast<std::int32_t>(entries.size()));
+  for (const PathEntry& entry : entries) stack.Push(entry);
+  std::string text;
+  stack.AppendTextForm(text);
+  EXPECT_EQ(text, PlainTextForm(entries));
 }
 
 TEST(PathStackText, KnowsItsLengthBeforeItIsWritten) {

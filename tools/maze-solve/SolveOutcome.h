@@ -30,12 +30,15 @@ struct SolveOutcome {
   bool HasReport() const { return !report.View().empty(); }
 };
 
-// Runs the maze command once with three boxes in memory, the report box empty.
-SolveOutcome Solve(const SolveRequest& request);
+// Runs the maze command once with the given boxes. Keeps in `outcome` the error that ended the
+// run, if any, and what the request asks for besides the text: the grids and the trail for a
+// picture or a replay page, the search's steps for a replay page. The outcome's own boxes are
+// left alone.
+void RunCommand(const SolveRequest& request, TextBox& mazeBox, TextBox& markBox,
+                TextBox& reportBox, SolveOutcome& outcome);
 
-// Headed sections for people: the texts in UTF-8 with plain line feeds, every other control
-// character escaped.
-void WritePlain(const SolveOutcome& outcome, std::ostream& out);
+// Runs the maze command once with the outcome's three boxes in memory, the report box empty.
+SolveOutcome Solve(const SolveRequest& request);
 
 // {"maze": ..., "marks": ..., "report": ... or null, "error": null or {"class", "message"}},
 // each text exactly as its box holds it, decoded from the code page into UTF-8.

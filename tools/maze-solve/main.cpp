@@ -8,15 +8,25 @@
 #include "MazePicture.h"
 #include "OutputSink.h"
 #include "OutputWriting.h"
+#include "PlainOutput.h"
 #include "ReplayPage.h"
 #include "SolveArguments.h"
 #include "SolveOutcome.h"
 #include "ToolArguments.h"
 #include "classlib/core/FileWriting.h"
-#include "classlib/core/MemoryReuse.h"
 #include "classlib/core/StandardStreams.h"
 
 namespace {
+
+// The text for people goes out as the command writes it, so that it is never held whole; the
+// outcome's own boxes stay empty.
+SolveOutcome RunWithPlainText(const SolveRequest& request, std::ostream& out) {
+  SolveOutcome outcome;
+  PlainOutput plain(out);
+  RunCommand(request, plain.MazeBox(), plain.MarkBox(), plain.ReportBox(), outcome);
+  plain.Finish(outcome.error.has_value());
+  return outcome;
+}
 
 // Makes and writes what `target` asks for, when it asks and the run ended without error; gives
 // the error line when it could not be made or written.
@@ -46,15 +56,6 @@ std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveO
                    });
 }
 
-void WriteText(const SolveRequest& request, const SolveOutcome& outcome, std::ostream& out) {
-  if (!request.TextOnStandardOutput()) return;  // the picture or the page takes it alone
-  if (request.json) {
-    WriteJson(outcome, out);
-  } else {
-    WritePlain(outcome, out);
-  }
-}
-
 // What a file the run writes would replace: the maze it reads, told before anything is read
 // or written.
 std::optional<CommandLineAnswer> ReplacesTheMaze(const SolveRequest& request) {
@@ -71,7 +72,6 @@ std::optional<CommandLineAnswer> ReplacesTheMaze(const SolveRequest& request) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  KeepFreedMemoryForReuse();
   UseBinaryStandardStreams();
   ReserveStandardStreams();
   std::ios::sync_with_stdio(false);
@@ -86,11 +86,14 @@ int main(int argc, char* argv[]) {
     return AnswerCommandLine(kSolveTool, *refused, standardOutput);
   }
 
-  const SolveOutcome outcome = Solve(request);
   std::ostream out(&standardOutput);
+  // JSON shows the texts exactly as the boxes hold them, so they are kept in memory for it;
+  // and so they are when the picture or the page takes standard output alone.
+  const bool plainText = request.TextOnStandardOutput() && !request.json;
+  const SolveOutcome outcome = plainText ? RunWithPlainText(request, out) : Solve(request);
   const auto pictureProblem = DrawPicture(request, outcome, out);
   const auto replayProblem = WriteReplay(request, outcome, out);
-  WriteText(request, outcome, out);
+  if (request.TextOnStandardOutput() && request.json) WriteJson(outcome, out);
   bool failed = outcome.error.has_value();
   if (outcome.error) ReportProblem(kSolveTool.name, ErrorLine(*outcome.error));
   for (const auto& problem : {pictureProblem, replayProblem}) {

@@ -1,0 +1,11 @@
+#include <windows.h>
+
+#include "BulkMemory.h"
+
+// Large pages are given only to programs with a right they seldom have, so a large block is
+// ordinary memory, reserved by itself and handed out by the system as it is first touched.
+void* MapBulk(std::size_t bytes) noexcept {
+  return ::VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void UnmapBulk(void* block, std::size_t /*bytes*/) noexcept { ::VirtualFree(block, 0, MEM_RELEASE); }
