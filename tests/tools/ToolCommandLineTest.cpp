@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--flag"}, {"--file", true}};
+constexpr KnownOption kOptions[] = {{"--flag"}, {"--file", true}};
 
 // The scan written out as one text: each option as name=value (or the name alone), each
 // operand in brackets, or the answer instead of a run.

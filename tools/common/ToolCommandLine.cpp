@@ -30,7 +30,7 @@ std::optional<CommandLineAnswer::Kind> AskedOfEveryTool(std::string_view name) n
 // Takes the option `arg`, and its value from the arguments at `next` when it has none after
 // "=", into `options`; gives the answer instead when the option asks for one or is wrong.
 std::optional<CommandLineAnswer> TakeOption(std::string_view arg, std::span<const char* const> args,
-                                            std::size_t& next, std::span<const OptionSpec> known,
+                                            std::size_t& next, std::span<const KnownOption> known,
                                             std::vector<GivenOption>& options) {
   const std::size_t equals = arg.find('=');
   const bool valueAttached = equals != std::string_view::npos;
@@ -39,16 +39,16 @@ std::optional<CommandLineAnswer> TakeOption(std::string_view arg, std::span<cons
     if (valueAttached) return TakesNoValue(name);
     return CommandLineAnswer{*asked, {}};
   }
-  const auto spec = std::find_if(known.begin(), known.end(),
-                                 [&](const OptionSpec& option) { return option.name == name; });
-  if (spec == known.end()) return WrongCommandLine("unknown option " + std::string(name));
-  if (!spec->takesValue) {
+  const auto found = std::find_if(known.begin(), known.end(),
+                                  [&](const KnownOption& option) { return option.name == name; });
+  if (found == known.end()) return WrongCommandLine("unknown option " + std::string(name));
+  if (!found->takesValue) {
     if (valueAttached) return TakesNoValue(name);
-    options.push_back({spec->name, {}});
+    options.push_back({found->name, {}});
   } else if (valueAttached) {
-    options.push_back({spec->name, arg.substr(equals + 1)});
+    options.push_back({found->name, arg.substr(equals + 1)});
   } else if (next < args.size()) {
-    options.push_back({spec->name, args[next++]});
+    options.push_back({found->name, args[next++]});
   } else {
     return WrongCommandLine(std::string(name) + " needs a value");
   }
@@ -62,7 +62,7 @@ CommandLineAnswer WrongCommandLine(std::string problem) {
 }
 
 std::variant<ScannedCommandLine, CommandLineAnswer> ScanCommandLine(
-    std::span<const char* const> args, std::span<const OptionSpec> known) {
+    std::span<const char* const> args, std::span<const KnownOption> known) {
   ScannedCommandLine scanned;
   bool optionsEnded = false;
   for (std::size_t next = 0; next < args.size();) {

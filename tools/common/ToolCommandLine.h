@@ -20,7 +20,7 @@ struct ToolInfo {
 };
 
 // An option a tool takes, "--json" or "--svg" say, and whether a value goes with it.
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   bool takesValue = false;
 };
@@ -51,7 +51,7 @@ CommandLineAnswer WrongCommandLine(std::string problem);
 // "--" ends the options. Anything else, "-" and negative numbers among them, is an operand.
 // Every tool takes "--help" (or "-h") and "--version"; `known` lists its other options.
 std::variant<ScannedCommandLine, CommandLineAnswer> ScanCommandLine(
-    std::span<const char* const> args, std::span<const OptionSpec> known);
+    std::span<const char* const> args, std::span<const KnownOption> known);
 
 // Answers: the usage or "<name> <version>" on standard output, exit status 0 (1 when it
 // cannot be written); or "<name>: <problem>" and "Try '<name> --help'." on standard error,

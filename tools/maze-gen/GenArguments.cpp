@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr OptionSpec kGenOptions[] = {{"--seed", true}, {"--walls", true}, {"--perfect"}};
+constexpr KnownOption kGenOptions[] = {{"--seed", true}, {"--walls", true}, {"--perfect"}};
 
 // The whole text as a number of type T, or none.
 template <typename T>

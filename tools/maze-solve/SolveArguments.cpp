@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr OptionSpec kSolveOptions[] = {{"--json"}, {"--svg", true}, {"--replay", true}};
+constexpr KnownOption kSolveOptions[] = {{"--json"}, {"--svg", true}, {"--replay", true}};
 
 std::string InCodePage(std::string_view argument) {
   return Utf8ToCp1252(argument).value_or(std::string(argument));
