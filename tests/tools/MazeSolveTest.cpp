@@ -38,11 +38,21 @@ TEST_F(MazeSolve, ReportsAnErrorWithItsClassAndHowFarTheRunGot) {
   EXPECT_EQ(run.err, "maze-solve: List index out of bounds (5)\n");
 }
 
-TEST_F(MazeSolve, ShowsTheErrorAsTheErrorBoxWould) {
+// The error box's line, and then the line that says why, which the box does not show.
+TEST_F(MazeSolve, ShowsTheErrorAsTheErrorBoxWouldAndWhy) {
   const ProgramRun run = Solve({"Edit1", "3", "3"});
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "maze-solve: Cannot open file Edit1.\n");
+  EXPECT_EQ(run.err,
+            "maze-solve: Cannot open file Edit1.\nmaze-solve: No such file or directory\n");
+
+  const ProgramRun json = Solve({"--json", "Edit1", "3", "3"});
+  EXPECT_EQ(
+      json.out,
+      "{\"maze\": \"\", \"marks\": \"\", \"report\": null, \"error\": {\"class\": "
+      "\"EFOpenError\", \"message\": \"Cannot open file Edit1\", \"cause\": \"No such file or "
+      "directory\"}}\n");
+  EXPECT_EQ(json.err, run.err);
 }
 
 TEST_F(MazeSolve, ReportsAGridThatCannotBeHeldAsTheWindowWould) {
@@ -106,7 +116,8 @@ TEST_F(MazeSolve, PrintsHeadedSectionsForPeople) {
 TEST_F(MazeSolve, AnswersHelpAndVersionOnStandardOutput) {
   const ProgramRun help = Solve({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_TRUE(help.out.starts_with("usage: maze-solve [--json] [--svg PICTURE] [--replay PAGE] FILE ROWS COLS\n"));
+  EXPECT_TRUE(help.out.starts_with(
+      "usage: maze-solve [--json] [--svg PICTURE] [--replay PAGE] FILE ROWS COLS\n"));
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(Solve({workedExample, "-h", "3"}).out, help.out);
 
@@ -272,7 +283,8 @@ TEST_F(MazeSolve, WritesNoPictureOrPageWhenTheRunFails) {
     const ProgramRun toStandardOutput = Solve({option, "-", "missing.txt", "3", "3"});
     EXPECT_EQ(toStandardOutput.exitStatus, 1);
     EXPECT_EQ(toStandardOutput.out, "");
-    EXPECT_EQ(toStandardOutput.err, "maze-solve: Cannot open file missing.txt.\n");
+    EXPECT_EQ(toStandardOutput.err,
+              "maze-solve: Cannot open file missing.txt.\nmaze-solve: No such file or directory\n");
   }
 }
 
@@ -286,6 +298,16 @@ TEST_F(MazeSolve, FailsWhenThePictureOrPageCannotBeWritten) {
       EXPECT_NE(run.out.find("Path:\ntop=1\n"), std::string::npos) << "the run itself is shown";
       EXPECT_EQ(run.err.find("maze-solve: cannot write " + what + " to " + output + ": "), 0u)
           << run.err;
+      // A script that reads JSON's error sees it there too.
+      const ProgramRun json = Solve({"--json", option, output, workedExample, "3", "4"});
+      EXPECT_EQ(json.exitStatus, 1);
+      EXPECT_NE(
+          json.out.find("\"error\": {\"class\": \"EOutputError\", \"message\": \"cannot write " +
+                        what + " to "),
+          std::string::npos)
+          << json.out;
+      EXPECT_NE(json.out.find("\"cause\": \""), std::string::npos) << json.out;
+      EXPECT_EQ(json.err, run.err);
     }
   }
 }

@@ -29,26 +29,26 @@ SolveOutcome RunWithPlainText(const SolveRequest& request, std::ostream& out) {
 }
 
 // Makes and writes what `target` asks for, when it asks and the run ended without error; gives
-// the error line when it could not be made or written.
+// the problem when it could not be made or written.
 template <typename Make>
-std::optional<std::string> WriteMade(const std::optional<std::string>& target,
-                                     const SolveOutcome& outcome, std::string_view what,
-                                     std::ostream& standardOutput, Make make) {
+std::optional<OutputProblem> WriteMade(const std::optional<std::string>& target,
+                                       const SolveOutcome& outcome, std::string_view what,
+                                       std::ostream& standardOutput, Make make) {
   if (!target || !outcome.searched) return std::nullopt;
   try {
     return WriteOutput(make(*outcome.searched), what, *target, standardOutput);
   } catch (const std::bad_alloc&) {
-    return "not enough memory to make " + std::string(what);
+    return OutputProblem{"not enough memory to make " + std::string(what)};
   }
 }
 
-std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome,
-                                       std::ostream& out) {
+std::optional<OutputProblem> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome,
+                                         std::ostream& out) {
   return WriteMade(request.picture, outcome, "the picture", out, MazePicture);
 }
 
-std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome,
-                                       std::ostream& out) {
+std::optional<OutputProblem> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome,
+                                         std::ostream& out) {
   const std::string mazeName = FileName::FromCommandLine(request.fileName).Shown();
   return WriteMade(request.replay, outcome, "the replay page", out,
                    [&](const SearchedMaze& searched) {
@@ -90,16 +90,22 @@ int main(int argc, char* argv[]) {
   // JSON shows the texts exactly as the boxes hold them, so they are kept in memory for it;
   // and so they are when the picture or the page takes standard output alone.
   const bool plainText = request.TextOnStandardOutput() && !request.json;
-  const SolveOutcome outcome = plainText ? RunWithPlainText(request, out) : Solve(request);
+  SolveOutcome outcome = plainText ? RunWithPlainText(request, out) : Solve(request);
   const auto pictureProblem = DrawPicture(request, outcome, out);
   const auto replayProblem = WriteReplay(request, outcome, out);
-  if (request.TextOnStandardOutput() && request.json) WriteJson(outcome, out);
   bool failed = outcome.error.has_value();
-  if (outcome.error) ReportProblem(kSolveTool.name, ErrorLine(*outcome.error));
-  for (const auto& problem : {pictureProblem, replayProblem}) {
-    if (problem) ReportProblem(kSolveTool.name, *problem);
-    failed = failed || problem;
+  if (outcome.error) {
+    ReportProblem(kSolveTool.name, ErrorLine(*outcome.error));
+    if (const auto cause = CauseLine(*outcome.error)) ReportProblem(kSolveTool.name, *cause);
   }
+  for (const auto& problem : {pictureProblem, replayProblem}) {
+    if (!problem) continue;
+    ReportProblem(kSolveTool.name, problem->Line());
+    // JSON has room for one error: the first.
+    if (!outcome.error) outcome.error = problem->AsError();
+    failed = true;
+  }
+  if (request.TextOnStandardOutput() && request.json) WriteJson(outcome, out);
   if (!standardOutput.Finish()) {
     ReportProblem(kSolveTool.name, standardOutput.FailureLine());
     failed = true;
