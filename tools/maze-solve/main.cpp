@@ -56,14 +56,20 @@ std::optional<OutputProblem> WriteReplay(const SolveRequest& request, const Solv
                    });
 }
 
-// What a file the run writes would replace: the maze it reads, told before anything is read
-// or written.
-std::optional<CommandLineAnswer> ReplacesTheMaze(const SolveRequest& request) {
+// What a file the run writes would replace and lose: the maze it reads, or the file that its
+// standard output or error is written to, told before anything is read or written.
+std::optional<CommandLineAnswer> ReplacesWhatTheRunUses(const SolveRequest& request) {
   for (const auto& [target, what] :
        {std::pair{request.picture, "picture"}, std::pair{request.replay, "replay page"}}) {
-    if (target && *target != "-" && WouldReplace(*target, request.fileName)) {
-      return WrongCommandLine(std::string("the ") + what + " would replace the maze file " +
-                              request.fileName);
+    if (!target || *target == "-") continue;
+    const std::string replaces = std::string("the ") + what + " would replace ";
+    if (WouldReplace(*target, request.fileName)) {
+      return WrongCommandLine(replaces + "the maze file " + request.fileName);
+    }
+    if (const auto stream = OwnOutputReplaced(*target)) {
+      return WrongCommandLine(replaces + "the file that standard " +
+                              (*stream == StandardStream::kOutput ? "output" : "error") +
+                              " is written to");
     }
   }
   return std::nullopt;
@@ -82,7 +88,7 @@ int main(int argc, char* argv[]) {
     return AnswerCommandLine(kSolveTool, *answer, standardOutput);
   }
   const auto& request = std::get<SolveRequest>(parsed);
-  if (const auto refused = ReplacesTheMaze(request)) {
+  if (const auto refused = ReplacesWhatTheRunUses(request)) {
     return AnswerCommandLine(kSolveTool, *refused, standardOutput);
   }
 
