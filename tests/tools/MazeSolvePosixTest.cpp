@@ -94,6 +94,16 @@ TEST_F(MazeSolve, SeesWritersWithFewDescriptorsToSpare) {
   }
 }
 
+// A grid beyond 2 GiB (24000 x 24000 cells) is held where the system gives the memory: here
+// the run goes on to read the file's items, of which there are too few.
+TEST_F(MazeSolve, HoldsAGridOfMoreThanTwoGibibytes) {
+  const ProgramRun run = Solve({"--json", workedExample, "24000", "24000"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.out,
+            "{\"maze\": \"111110011100\", \"marks\": \"\", \"report\": null, \"error\": "
+            "{\"class\": \"EStringListError\", \"message\": \"List index out of bounds (12)\"}}\n");
+}
+
 TEST_F(MazeSolve, TakesUtf8ArgumentsIntoTheCodePage) {
   dir.Write("caf\u00E9.txt", "0 0 0 0");
   const std::string utf8Name = (dir.Path() / "caf\u00E9.txt").string();

@@ -86,8 +86,7 @@ TEST_F(MazeSolve, AnswersOddSizesClearly) {
       {"1", "1", 0, R"j("maze": "1\r\n", "marks": "0\r\n", "report": null, "error": null)j"},
       {"1", "5", 0,
        R"j("maze": "11111\r\n", "marks": "00000\r\n", "report": null, "error": null)j"},
-      {"2147483647", "0", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
-      {"1", "2147483647", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
+      {"2", "1073741824", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
       {"100000000", "1", 1,
        R"j("maze": "1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n0\r\n", )j"
        R"j("marks": "", "report": null, "error": {"class": "EStringListError", )j"
