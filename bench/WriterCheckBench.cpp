@@ -7,7 +7,10 @@
 // up the number), it times whole runs of `maze-solve FILE 3 3` on a 3 x 3 maze beside
 // `maze-solve - 3 3 < FILE`, which reads the same maze from standard input with no look: the
 // median wall time and processor time (user and system) of each, taking turns. It times the
-// look itself in this process too (ReasonNotToRead, the median of 1001). Run as root, it also
+// look itself in this process too (ReasonNotToRead, the median of 1001), and beside it the
+// other ways there are to look, each the median of 11: listing /proc alone, which any look
+// through the processes starts with, and looking through every process's threads' descriptors
+// (LookThroughProcesses, all of them for root, as the program did before). Run as root, it also
 // times `maze-solve FILE 3 3` run as the user nobody on a file of root's, where the system gives
 // no lease and the processes are looked through. Last, while the file is read 2,000 times,
 // another process opens it for writing again and again, first waiting as programs mostly do,
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "classlib/core/FileWriters.h"
+#include "classlib/core/ProcessFiles.h"
 
 extern char** environ;
 
@@ -132,19 +136,40 @@ std::vector<Medians> TakingTurns(const std::vector<std::vector<std::string>>& co
   return medians;
 }
 
+// The median time of `look` over `times` runs, in microseconds.
+template <typename Look>
+double MedianMicroseconds(int times, Look look) {
+  std::vector<double> took;
+  for (int i = 0; i < times; ++i) {
+    const auto start = Clock::now();
+    look();
+    took.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  return Median(took);
+}
+
 // The look itself, in this process: the median of many, in microseconds.
 double LookMicroseconds(const std::string& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat status {};
   ::fstat(fd, &status);
-  std::vector<double> times;
-  for (int i = 0; i < 1001; ++i) {
-    const auto start = Clock::now();
+  const double took = MedianMicroseconds(1001, [&] {
     if (ReasonNotToRead(fd, status)) throw std::runtime_error("a writer where there is none");
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
+  });
   ::close(fd);
-  return Median(times);
+  return took;
+}
+
+// Looks through every process for the file, as the program did on every file before.
+double LookThroughMilliseconds(const std::string& file) {
+  struct stat status {};
+  ::stat(file.c_str(), &status);
+  return MedianMicroseconds(11,
+                            [&] {
+                              if (LookThroughProcesses(status).writer)
+                                throw std::runtime_error("a writer");
+                            }) /
+         1e3;
 }
 
 // Another process that opens the file for writing again and again until told to stop; then
@@ -163,7 +188,8 @@ class OpeningWriter {
       while (::read(stop[0], &ignored, 1) < 0) {
         const auto start = Clock::now();
         const int fd = ::open(file.c_str(), O_WRONLY | flags);
-        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         counts[0] += fd < 0;
         counts[1] += 1;
         counts[2] = std::max<long>(counts[2], took.count());
@@ -183,8 +209,8 @@ class OpeningWriter {
     (void)!::read(report_[0], counts, sizeof counts);
     ::close(report_[0]);
     ::waitpid(pid_, nullptr, 0);
-    return std::to_string(counts[0]) + " of " + std::to_string(counts[1]) + " failed, the longest " +
-           std::to_string(counts[2]) + " us";
+    return std::to_string(counts[0]) + " of " + std::to_string(counts[1]) +
+           " failed, the longest " + std::to_string(counts[2]) + " us";
   }
 
  private:
@@ -225,21 +251,25 @@ int main(int argc, char* argv[]) {
 
   try {
     IdleProcesses idle;
-    std::printf("| processes | FILE: wall ms | CPU ms | `-`: wall ms | CPU ms | the look alone, us |%s\n",
-                root ? " FILE as nobody: wall ms | CPU ms |" : "");
-    std::printf("|---:|---:|---:|---:|---:|---:|%s\n", root ? "---:|---:|" : "");
+    std::printf(
+        "| processes | FILE: wall ms | CPU ms | `-`: wall ms | CPU ms | the look alone, us "
+        "| /proc listed, us | every process looked through, ms |%s\n",
+        root ? " FILE as nobody: wall ms | CPU ms |" : "");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|%s\n", root ? "---:|---:|" : "");
     for (const int total : {150, 2000, 10000}) {
       idle.MakeUp(total);
       std::vector<std::vector<std::string>> commands = {{solve, maze, "3", "3"},
                                                         {solve, "-", "3", "3"}};
       if (root) {
-        commands.push_back({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", solve,
-                            maze, "3", "3"});
+        commands.push_back(
+            {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", solve, maze, "3", "3"});
       }
       const std::vector<Medians> medians = TakingTurns(commands, maze, runs);
-      std::printf("| %d | %.2f | %.2f | %.2f | %.2f | %.1f |", ProcessesOnTheMachine(),
-                  medians[0].wallMs, medians[0].processorMs, medians[1].wallMs,
-                  medians[1].processorMs, LookMicroseconds(maze));
+      std::printf("| %d | %.2f | %.2f | %.2f | %.2f | %.1f | %.0f | %.1f |",
+                  ProcessesOnTheMachine(), medians[0].wallMs, medians[0].processorMs,
+                  medians[1].wallMs, medians[1].processorMs, LookMicroseconds(maze),
+                  MedianMicroseconds(11, [] { ProcessesOnTheMachine(); }),
+                  LookThroughMilliseconds(maze));
       if (root) std::printf(" %.2f | %.2f |", medians[2].wallMs, medians[2].processorMs);
       std::printf("\n");
       std::fflush(stdout);
