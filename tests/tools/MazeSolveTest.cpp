@@ -189,13 +189,6 @@ const std::string kSevenBySeven =
     "1 1 1 1 1 1 1\n1 0 0 1 0 0 1\n1 1 0 1 0 1 1\n1 0 0 0 1 0 1\n"
     "1 0 1 1 0 1 1\n1 1 0 0 1 0 1\n1 1 1 1 1 1 0\n";
 
-std::string Slurp(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 using Points = std::vector<std::pair<std::int64_t, std::int64_t>>;  // (column, row)
 
 // The cells of the report's entries, in the order of the report.

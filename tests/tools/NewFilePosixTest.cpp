@@ -31,13 +31,6 @@ extern char** environ;
 
 namespace {
 
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 // The names in a directory that begin with a dot: the new files of this program's own.
 std::vector<std::string> HiddenNames(const fs::path& directory) {
   std::vector<std::string> names;

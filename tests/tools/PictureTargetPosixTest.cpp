@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 class PictureTarget : public testing::Test {
  protected:
   // maze-solve drawing `maze` (rows x cols) into `target`, with what the shell `limits` set
