@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/LimitedChild.h"
 #include "tests/tools/MazeSolveFixture.h"
 #include "tests/tools/ToolShell.h"
 
@@ -83,6 +84,9 @@ TEST_F(MazeSolve, RefusesToReadItsOwnOutput) {
 // However few descriptors the program may open, a file held open for writing is refused, and
 // one that is not is read.
 TEST_F(MazeSolve, SeesWritersWithFewDescriptorsToSpare) {
+  if (UnderAddressSanitizer()) {
+    GTEST_SKIP() << "the sanitizers' own runtime needs descriptors of its own to run at all";
+  }
   const std::string busy = dir.Write("busy.txt", "0 0 0 0");
   const HeldForWriting writer(busy);
   for (const int limit : {4, 5, 6, 7}) {

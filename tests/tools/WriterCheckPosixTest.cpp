@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/LimitedChild.h"
 #include "tests/support/ScratchDirectory.h"
 #include "tests/tools/ToolShell.h"
 
@@ -65,8 +66,16 @@ TEST_F(WriterCheck, NamesAWriterAmongTheUsersOwnProcesses) {
                          shell + "\n");
 }
 
+// Why maze-solve cannot be run with no /proc or with few descriptors in this build, or nothing
+// when it can.
+std::string WhyNotInThisBuild() {
+  if (!UnderAddressSanitizer()) return "";
+  return "the sanitizers' own runtime needs /proc and descriptors of its own to run at all";
+}
+
 // Where the processes cannot be looked through, the file is refused rather than read blind.
 TEST_F(WriterCheck, RefusesWhereItCannotTell) {
+  if (const std::string why = WhyNotInThisBuild(); !why.empty()) GTEST_SKIP() << why;
   const std::string file = RootsFile("maze.txt", false);
   const ProgramRun noProc =
       RunShell(std::string(kWithoutProc) + kAsNobody + "\"$1\" " + Quoted(file) + " 2 2");
@@ -89,6 +98,7 @@ TEST_F(WriterCheck, RefusesWhereItCannotTell) {
 
 // The system itself tells of a writer, whatever /proc holds; who it is cannot be seen there.
 TEST_F(WriterCheck, SeesAWriterWithoutProc) {
+  if (const std::string why = WhyNotInThisBuild(); !why.empty()) GTEST_SKIP() << why;
   const std::string file = RootsFile("busy.txt", true);
   const ProgramRun run =
       RunShell(std::string(kWithoutProc) +
