@@ -10,9 +10,10 @@
 // start undefined: whoever builds a grid fills it.
 class Grid {
  public:
-  // The most memory one grid may take, row references included: a grid beyond it cannot be
-  // held, whatever the machine would lend, and it keeps every cell count within 32 bits.
-  static constexpr std::size_t kMaxBytes = std::size_t{1} << 31;
+  // The most cells a grid may have: the search's trail has room for one entry a cell, and its
+  // room is a signed 32-bit count. Beyond that, a grid is as large as the memory the system
+  // gives (and on a 32-bit system, as its address space allows).
+  static constexpr std::int64_t kMostCells = 2147483647;
 
   // Raises std::bad_alloc when the grid cannot be held, and std::bad_array_new_length for a
   // negative size.

@@ -4,8 +4,9 @@
 #include <new>
 
 void* AllocateBulk(std::size_t bytes) {
-  void* block =
-      bytes < kSmallestBlockOfItsOwn ? std::malloc(bytes == 0 ? 1 : bytes) : MapBulk(bytes);
+  void* block = bytes < kSmallestBlockOfItsOwn ? std::malloc(bytes == 0 ? 1 : bytes)
+                : SystemCanGive(bytes)         ? MapBulk(bytes)
+                                               : nullptr;
   if (block == nullptr) throw std::bad_alloc();
   return block;
 }

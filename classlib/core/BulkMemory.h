@@ -21,7 +21,9 @@ void ReleaseBulk(void* block, std::size_t bytes) noexcept;
 inline constexpr std::size_t kSmallestBlockOfItsOwn = std::size_t{1} << 20;
 
 // The platform's side of AllocateBulk and ReleaseBulk, for blocks of kSmallestBlockOfItsOwn bytes
-// or more: a block taken from the system by itself, nullptr when it cannot be had.
+// or more: whether the system has that much memory to give now, which is asked first, and a
+// block taken from the system by itself, nullptr when it cannot be had.
+bool SystemCanGive(std::size_t bytes);
 void* MapBulk(std::size_t bytes) noexcept;
 void UnmapBulk(void* block, std::size_t bytes) noexcept;
 
@@ -30,8 +32,8 @@ void UnmapBulk(void* block, std::size_t bytes) noexcept;
 // where the hint does nothing.
 template <typename T>
 inline void PrefetchForReading(const T* block, std::ptrdiff_t offset) noexcept {
-  const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(block) +
-                                 static_cast<std::uintptr_t>(offset) * sizeof(T);
+  const std::uintptr_t address =
+      reinterpret_cast<std::uintptr_t>(block) + static_cast<std::uintptr_t>(offset) * sizeof(T);
 #if defined(__GNUC__) || defined(__clang__)
   __builtin_prefetch(reinterpret_cast<const void*>(address));
 #else

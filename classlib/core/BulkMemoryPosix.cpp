@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "BulkMemory.h"
+#include "MemoryToBeHad.h"
 
 namespace {
 
@@ -30,11 +31,19 @@ void* MapOnHugePageBoundary(std::size_t length) noexcept {
   const std::uintptr_t aligned = (start + kHugePage - 1) & ~std::uintptr_t{kHugePage - 1};
   if (aligned > start) ::munmap(area, aligned - start);
   const std::uintptr_t end = start + length + kHugePage;
-  if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+  if (end > aligned + length)
+    ::munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
   return reinterpret_cast<void*>(aligned);
 }
 
 }  // namespace
+
+// The system grants more than it has, and ends the program without a word when what it
+// granted is filled and the memory is not there: a block it cannot give now is not asked for.
+bool SystemCanGive(std::size_t bytes) {
+  const auto left = MemoryToBeHad();
+  return !left || bytes <= *left;
+}
 
 void* MapBulk(std::size_t bytes) noexcept {
   if (bytes > SIZE_MAX - kHugePage) return nullptr;

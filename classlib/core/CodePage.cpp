@@ -132,6 +132,10 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
   });
 }
 
+std::string OutsideTextToCp1252(std::string_view text) {
+  return Utf8ToCp1252(text).value_or(std::string(text));
+}
+
 std::u16string Cp1252ToUtf16(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());

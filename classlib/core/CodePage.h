@@ -28,6 +28,10 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 // not valid UTF-8.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
+// Text from outside that is UTF-8 when it can be, as the program holds it: UTF-8 in the code
+// page as Utf8ToCp1252 gives it, anything else taken byte for byte.
+std::string OutsideTextToCp1252(std::string_view text);
+
 // The forms of Unicode that the Windows API takes and gives: names of files, command lines.
 
 std::u16string Cp1252ToUtf16(std::string_view text);

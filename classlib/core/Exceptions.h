@@ -30,7 +30,6 @@ class Exception : public std::exception {
     std::string_view ClassName() const noexcept override { return #Name; } \
   }
 
-DECLARE_LIBRARY_EXCEPTION(EFOpenError);
 DECLARE_LIBRARY_EXCEPTION(EConvertError);
 DECLARE_LIBRARY_EXCEPTION(EStringListError);
 DECLARE_LIBRARY_EXCEPTION(EInvalidOperation);
@@ -41,6 +40,20 @@ DECLARE_LIBRARY_EXCEPTION(ERangeError);
 DECLARE_LIBRARY_EXCEPTION(EAbort);
 
 #undef DECLARE_LIBRARY_EXCEPTION
+
+// A file that cannot be opened for reading. The message is what the error box shows; the
+// cause says why, in the code page like the message, for tools that tell more than the box.
+class EFOpenError : public Exception {
+ public:
+  explicit EFOpenError(std::string message, std::string cause = {})
+      : Exception(std::move(message)), cause_(std::move(cause)) {}
+
+  std::string_view ClassName() const noexcept override { return "EFOpenError"; }
+  const std::string& Cause() const noexcept { return cause_; }
+
+ private:
+  std::string cause_;
+};
 
 // Runs `work`, reporting running out of memory as the library's own error, not the allocator's.
 template <typename Work>

@@ -10,5 +10,5 @@ FileName FileName::FromCommandLine(std::string_view given) {
 
 std::string FileName::Shown() const {
   if (typed_) return name_;
-  return Utf8ToCp1252(name_).value_or(name_);
+  return OutsideTextToCp1252(name_);
 }

@@ -13,7 +13,8 @@
 // is refused as well.
 //
 // Raises EFOpenError "Cannot open file <shown name>" when the file cannot be opened or read to
-// its end.
+// its end, with a cause that says why: the system's reason, the kind of thing the name leads to,
+// who holds the file open for writing, or that it changed while it was read.
 std::string ReadWholeFile(const FileName& file);
 
 // A file's content in bulk memory: the first `length` characters of `chars`.

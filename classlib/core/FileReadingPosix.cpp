@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <utility>
 
 #include "CodePage.h"
 #include "FileDescriptor.h"
@@ -25,19 +27,33 @@ bool MayRead(const FileName& file, mode_t mode) noexcept {
   return S_ISREG(mode) || (!file.IsTyped() && S_ISFIFO(mode));
 }
 
+// Why a name may not open what it names.
+std::string KindRefused(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a file";
+  return "it is not a file";
+}
+
+[[noreturn]] void RaiseSystemError(const FileName& file) {
+  RaiseCannotOpen(file, SystemCause(errno));
+}
+
 FileDescriptor OpenNamed(const FileName& file, struct stat& status) {
+  if (NamesNoFile(file)) RaiseCannotOpen(file, WhyNamesNoFile(file));
   const std::string path = PathOf(file);
-  if (NamesNoFile(file) || ::stat(path.c_str(), &status) != 0 || !MayRead(file, status.st_mode)) {
-    RaiseCannotOpen(file);
-  }
+  if (::stat(path.c_str(), &status) != 0) RaiseSystemError(file);
+  if (!MayRead(file, status.st_mode)) RaiseCannotOpen(file, KindRefused(status.st_mode));
   const mode_t kind = status.st_mode & S_IFMT;
   // Only a FIFO's opening may wait, for a program to write it; anything else opens at once,
   // also when it was swapped for something else since it was asked about.
   const int wait = S_ISFIFO(kind) ? 0 : O_NONBLOCK;
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | wait));
-  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || (status.st_mode & S_IFMT) != kind ||
-      (S_ISREG(kind) && SeenOpenForWriting(status))) {
-    RaiseCannotOpen(file);
+  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0) RaiseSystemError(file);
+  if ((status.st_mode & S_IFMT) != kind) RaiseCannotOpen(file, "it changed while it was opened");
+  if (S_ISREG(kind)) {
+    if (auto reason = ReasonNotToRead(fd.Get(), status)) RaiseCannotOpen(file, std::move(*reason));
   }
   return fd;
 }
@@ -46,7 +62,7 @@ FileDescriptor OpenNamed(const FileName& file, struct stat& status) {
 // input left open.
 FileDescriptor OpenStandardInput(const FileName& file, struct stat& status) {
   FileDescriptor fd(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0));
-  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0) RaiseCannotOpen(file);
+  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0) RaiseSystemError(file);
   return fd;
 }
 
@@ -72,7 +88,7 @@ std::size_t ReadToEnd(int fd, off_t expectedSize, const FileName& file, FileCont
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR || (errno == EAGAIN && WaitForInput(fd))) continue;
-      RaiseCannotOpen(file);
+      RaiseSystemError(file);
     }
     filled += static_cast<std::size_t>(count);
   }
@@ -103,6 +119,8 @@ std::size_t ReadFileInto(const FileName& file, FileContent& content) {
   const FileDescriptor fd = OpenNamed(file, status);
   const bool regular = S_ISREG(status.st_mode);
   const std::size_t length = ReadToEnd(fd.Get(), regular ? status.st_size : 0, file, content);
-  if (regular && ChangedSince(fd.Get(), status)) RaiseCannotOpen(file);
+  if (regular && ChangedSince(fd.Get(), status)) {
+    RaiseCannotOpen(file, "it changed while it was read");
+  }
   return length;
 }

@@ -37,7 +37,7 @@ std::wstring SystemName(const FileName& file) {
   } else if (const auto unicode = Utf8ToUtf16(file.Name())) {
     name = *unicode;
   } else {
-    RaiseCannotOpen(file);
+    RaiseCannotOpen(file, "the name is not valid UTF-8");
   }
   return std::wstring(name.begin(), name.end());
 }
@@ -58,12 +58,38 @@ bool MayRead(const FileName& file, DWORD type) noexcept {
   return type == FILE_TYPE_DISK || (!file.IsTyped() && type == FILE_TYPE_PIPE);
 }
 
+// The cause of a failed open in the words the POSIX side's system uses, where they mean the
+// same, so that the tools tell it alike on both; the system's own words otherwise.
+std::string CauseOf(DWORD error) {
+  switch (error) {
+    case ERROR_SHARING_VIOLATION:  // the one error that sharing gives
+      return "another program holds it open for writing";
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return "No such file or directory";
+    case ERROR_ACCESS_DENIED:
+      return "Permission denied";
+    case ERROR_FILENAME_EXCED_RANGE:
+      return "File name too long";
+    default:
+      return SystemCause(error);
+  }
+}
+
+[[noreturn]] void RaiseSystemError(const FileName& file, DWORD error) {
+  RaiseCannotOpen(file, CauseOf(error));
+}
+
+std::string KindRefused(DWORD type) {
+  return type == FILE_TYPE_PIPE ? "it is a pipe, not a file" : "it is a device, not a file";
+}
+
 // Room for the whole file and one byte more, so that the end is seen without growing; a pipe
 // or a console has no size to tell.
 std::size_t ExpectedSize(HANDLE file, const FileName& fileName) {
   if (::GetFileType(file) != FILE_TYPE_DISK) return 1;
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file, &size)) RaiseCannotOpen(fileName);
+  if (!::GetFileSizeEx(file, &size)) RaiseSystemError(fileName, ::GetLastError());
   if (static_cast<unsigned long long>(size.QuadPart) >= std::numeric_limits<std::size_t>::max()) {
     throw std::bad_alloc();
   }
@@ -88,7 +114,7 @@ std::size_t ReadToEnd(HANDLE file, const FileName& fileName, FileContent& conten
       // The writer closed its end of the pipe, or its server hung up: the text ends here.
       const DWORD error = ::GetLastError();
       if (error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED) break;
-      RaiseCannotOpen(fileName);
+      RaiseSystemError(fileName, error);
     }
     if (count == 0) break;
     filled += count;
@@ -100,8 +126,19 @@ std::size_t ReadToEnd(HANDLE file, const FileName& fileName, FileContent& conten
 
 std::size_t ReadFileInto(const FileName& file, FileContent& content) {
   if (file.IsStandardInput()) return ReadToEnd(::GetStdHandle(STD_INPUT_HANDLE), file, content);
-  if (NamesNoFile(file)) RaiseCannotOpen(file);
-  const FileHandle opened(OpenShared(SystemName(file)));
-  if (!opened.IsOpen() || !MayRead(file, ::GetFileType(opened.Get()))) RaiseCannotOpen(file);
+  if (NamesNoFile(file)) RaiseCannotOpen(file, WhyNamesNoFile(file));
+  const std::wstring name = SystemName(file);
+  const FileHandle opened(OpenShared(name));
+  if (!opened.IsOpen()) {
+    const DWORD error = ::GetLastError();
+    // The system opens no directory for reading, and says only that access is denied.
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      RaiseCannotOpen(file, "it is a directory");
+    }
+    RaiseSystemError(file, error);
+  }
+  const DWORD type = ::GetFileType(opened.Get());
+  if (!MayRead(file, type)) RaiseCannotOpen(file, KindRefused(type));
   return ReadToEnd(opened.Get(), file, content);
 }

@@ -1,76 +1,101 @@
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/sysmacros.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <cerrno>
+#include <ctime>
 #include <string>
 
-#include "FileDescriptor.h"
+#include "CodePage.h"
 #include "FileWriters.h"
-
-// Every process's open files are listed under /proc/<pid>/fd, one link a descriptor, and
-// /proc/<pid>/fdinfo/<fd> tells how each was opened. A process whose list this one may not
-// read is passed over. Looking costs a few system calls a process and one a descriptor, so
-// the directories are read straight into a buffer of their own.
+#include "ProcessFiles.h"
 
 namespace {
 
-bool IsNumber(const char* name) noexcept { return name[0] >= '0' && name[0] <= '9'; }
+enum class LeaseAnswer { kNoWriter, kWriter, kNoLease };
 
-// Hands `found` the directory `path` (under `parent`), open, and the name of each of its
-// entries that is a number, until it answers true; whether it did.
-template <typename Found>
-bool AnyNumberedEntry(int parent, const std::string& path, Found found) {
-  const FileDescriptor directory(
-      ::openat(parent, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!directory.IsOpen()) return false;
-  alignas(dirent64) char entries[16384];
-  for (;;) {
-    const ssize_t filled = ::getdents64(directory.Get(), entries, sizeof entries);
-    if (filled <= 0) return false;
-    for (ssize_t at = 0; at < filled;) {
-      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
-      at += entry->d_reclen;
-      if (IsNumber(entry->d_name) && found(directory.Get(), entry->d_name)) return true;
-    }
+// Blocks the signal that tells a lease's holder of a program opening the file, in this thread
+// alone, for as long as it lives; it then takes such a signal if one came while it was blocked.
+class LeaseSignalHeld {
+ public:
+  LeaseSignalHeld() noexcept {
+    sigemptyset(&signal_);
+    sigaddset(&signal_, SIGIO);
+    pthread_sigmask(SIG_BLOCK, &signal_, &before_);
+    sigset_t pending;
+    sigpending(&pending);
+    pendingBefore_ = sigismember(&pending, SIGIO) == 1;
   }
+  ~LeaseSignalHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  LeaseSignalHeld(const LeaseSignalHeld&) = delete;
+  LeaseSignalHeld& operator=(const LeaseSignalHeld&) = delete;
+
+  // Takes the signal if it came since this began; whether it did. One that was waiting
+  // already belongs to someone else and is left alone.
+  bool TakeNew() noexcept {
+    if (pendingBefore_) return false;
+    const timespec noWait{};
+    return sigtimedwait(&signal_, nullptr, &noWait) == SIGIO;
+  }
+
+ private:
+  sigset_t signal_;
+  sigset_t before_;
+  bool pendingBefore_ = false;
+};
+
+// Takes a read lease and gives it back at once. The system grants it only while no one has the
+// file open for writing, this process included.
+LeaseAnswer AskWithLease(int fd) {
+  // The signal telling of a breaking open goes to the descriptor's owner: this thread, which
+  // blocks it, rather than the whole process, whose other threads may not.
+  const f_owner_ex thisThread{F_OWNER_TID, ::gettid()};
+  if (::fcntl(fd, F_SETOWN_EX, &thisThread) != 0) return LeaseAnswer::kNoLease;
+  LeaseSignalHeld signal;
+  if (::fcntl(fd, F_SETLEASE, F_RDLCK) != 0) {
+    return errno == EAGAIN ? LeaseAnswer::kWriter : LeaseAnswer::kNoLease;
+  }
+  ::fcntl(fd, F_SETLEASE, F_UNLCK);
+  // A program that opened the file for writing while the lease was held broke it.
+  return signal.TakeNew() ? LeaseAnswer::kWriter : LeaseAnswer::kNoWriter;
 }
 
-// Whether the link names the file. The file the link leads to is asked with what the system
-// already knows of it, so that a file on a network share that no longer answers never stalls
-// the look.
-bool LeadsTo(int fds, const char* link, const struct stat& file) {
-  struct statx target {};
-  if (::statx(fds, link, AT_STATX_DONT_SYNC, STATX_INO, &target) != 0) return false;
-  return target.stx_ino == file.st_ino &&
-         makedev(target.stx_dev_major, target.stx_dev_minor) == file.st_dev;
+std::string HeldBy(const WriterSeen& writer) {
+  if (writer.process == ::getpid()) {
+    const char* as = writer.descriptor == STDOUT_FILENO   ? ", as its standard output"
+                     : writer.descriptor == STDERR_FILENO ? ", as its standard error"
+                                                          : "";
+    return std::string("this program holds it open for writing") + as;
+  }
+  return "process " + std::to_string(writer.process) + " (" + OutsideTextToCp1252(writer.name) +
+         ") holds it open for writing";
 }
 
-// "flags:" in fdinfo is the open's flags in octal.
-bool OpenedForWriting(int proc, const std::string& fdInfo) {
-  const FileDescriptor info(::openat(proc, fdInfo.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!info.IsOpen()) return false;
-  char text[512];
-  const ssize_t count = ::read(info.Get(), text, sizeof text - 1);
-  if (count <= 0) return false;
-  text[count] = '\0';
-  const char* flags = std::strstr(text, "flags:");
-  if (flags == nullptr) return false;
-  const unsigned long mode = std::strtoul(flags + std::strlen("flags:"), nullptr, 8);
-  return (mode & O_ACCMODE) != O_RDONLY;
+std::string CannotTell(const std::string& why) {
+  return "whether another program holds it open for writing cannot be told: " +
+         OutsideTextToCp1252(why);
+}
+
+// Who holds the file open for writing, which the lease told: named when it can be seen.
+std::string WriterNamed(const struct stat& file) {
+  const ProcessLook look = LookThroughProcesses(file);
+  return look.writer ? HeldBy(*look.writer) : "another program holds it open for writing";
 }
 
 }  // namespace
 
-bool SeenOpenForWriting(const struct stat& file) {
-  const FileDescriptor proc(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!proc.IsOpen()) return false;
-  return AnyNumberedEntry(proc.Get(), ".", [&](int, const char* pid) {
-    const std::string process(pid);
-    return AnyNumberedEntry(proc.Get(), process + "/fd", [&](int fds, const char* fd) {
-      return LeadsTo(fds, fd, file) && OpenedForWriting(proc.Get(), process + "/fdinfo/" + fd);
-    });
-  });
+std::optional<std::string> ReasonNotToRead(int fd, const struct stat& file) {
+  switch (AskWithLease(fd)) {
+    case LeaseAnswer::kNoWriter:
+      return std::nullopt;
+    case LeaseAnswer::kWriter:
+      return WriterNamed(file);
+    case LeaseAnswer::kNoLease:
+      break;
+  }
+  const ProcessLook look = LookThroughProcesses(file);
+  if (look.cannotTell) return CannotTell(*look.cannotTell);
+  if (look.writer) return HeldBy(*look.writer);
+  return std::nullopt;
 }

@@ -177,3 +177,13 @@ bool WouldReplace(const std::string& target, const std::string& input) {
       input == "-" ? FileIdentity(::GetStdHandle(STD_INPUT_HANDLE)) : FileIdentity(input);
   return read && *read == *written;
 }
+
+std::optional<StandardStream> OwnOutputReplaced(const std::string& target) {
+  const auto written = FileIdentity(target);
+  if (!written) return std::nullopt;
+  for (const auto& [handle, stream] : {std::pair{STD_OUTPUT_HANDLE, StandardStream::kOutput},
+                                       std::pair{STD_ERROR_HANDLE, StandardStream::kError}}) {
+    if (FileIdentity(::GetStdHandle(handle)) == written) return stream;
+  }
+  return std::nullopt;
+}

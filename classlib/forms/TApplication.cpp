@@ -23,7 +23,7 @@ std::string TitleFromExecutableName(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
-  std::string title = Utf8ToCp1252(name).value_or(std::string(name));
+  std::string title = OutsideTextToCp1252(name);
   for (std::size_t i = 1; i < title.size(); ++i) title[i] = LowerCase(title[i]);
   return title;
 }

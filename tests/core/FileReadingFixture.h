@@ -24,5 +24,15 @@ class FileReading : public testing::Test {
   }
   void ExpectCannotOpen(const std::string& name) { ExpectCannotOpen(name, name); }
 
+  // The cause the file error gives, which says why; "opened" when the file was read.
+  static std::string CauseOfRefusal(const FileName& file) {
+    try {
+      ReadWholeFile(file);
+      return "opened";
+    } catch (const EFOpenError& error) {
+      return error.Cause();
+    }
+  }
+
   ScratchDirectory dir;
 };

@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -101,10 +105,15 @@ TEST_F(FileReading, RefusesAFileWithoutReadPermission) {
   ExpectCannotOpen(name);
 }
 
-// Another process that holds a file open for writing until it goes.
+// Another process that holds a file open for writing until it goes: in its only thread, in a
+// thread that outlives the process's first one, or in a thread with a table of descriptors of
+// its own, where a look at the process's descriptors does not see it.
 class WritingProcess {
  public:
-  explicit WritingProcess(const std::string& name) {
+  enum class Holder { kProcess, kThreadAfterFirstEnded, kThreadWithOwnDescriptors };
+
+  explicit WritingProcess(const std::string& name, Holder holder = Holder::kProcess)
+      : name_(name), holder_(holder) {
     int ready[2];
     int release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0) throw std::runtime_error("no pipe");
@@ -112,10 +121,9 @@ class WritingProcess {
     if (pid_ == 0) {
       ::close(ready[0]);
       ::close(release[1]);  // so that the parent's closing its end is seen here
-      const char opened = ::open(name.c_str(), O_WRONLY | O_APPEND) >= 0 ? 'y' : 'n';
-      char ignored;
-      if (::write(ready[1], &opened, 1) == 1) (void)!::read(release[0], &ignored, 1);
-      ::_exit(0);
+      ready_ = ready[1];
+      release_ = release[0];
+      RunChild();
     }
     ::close(ready[1]);
     ::close(release[0]);
@@ -132,10 +140,43 @@ class WritingProcess {
   WritingProcess(const WritingProcess&) = delete;
   WritingProcess& operator=(const WritingProcess&) = delete;
 
+  pid_t Id() const noexcept { return pid_; }
+
  private:
+  [[noreturn]] void RunChild() {
+    if (holder_ == Holder::kProcess) HoldOpen(this);
+    pthread_t thread;
+    if (::pthread_create(&thread, nullptr, HoldOpen, this) != 0) ::_exit(1);
+    // The first thread alone ends, without unwinding through the test that forked it.
+    if (holder_ == Holder::kThreadAfterFirstEnded) ::syscall(SYS_exit, 0);
+    ::pthread_join(thread, nullptr);
+    ::_exit(0);
+  }
+
+  static void* HoldOpen(void* self) {
+    const auto& holder = *static_cast<const WritingProcess*>(self);
+    const bool own =
+        holder.holder_ != Holder::kThreadWithOwnDescriptors || ::unshare(CLONE_FILES) == 0;
+    const char opened = own && ::open(holder.name_.c_str(), O_WRONLY | O_APPEND) >= 0 ? 'y' : 'n';
+    char ignored;
+    if (::write(holder.ready_, &opened, 1) == 1) (void)!::read(holder.release_, &ignored, 1);
+    ::_exit(0);
+  }
+
+  std::string name_;
+  Holder holder_;
   pid_t pid_ = -1;
+  int ready_ = -1;
   int release_ = -1;
 };
+
+// The name the system keeps for this process, which a child started by fork keeps too.
+std::string ThisProcessName() {
+  std::ifstream comm("/proc/self/comm");
+  std::string name;
+  std::getline(comm, name);
+  return name;
+}
 
 TEST_F(FileReading, RefusesAFileThatAnotherProcessIsWriting) {
   const std::string name = dir.Write("busy", "1 2 3");
@@ -220,8 +261,8 @@ TEST_F(FileReading, RefusesAGivenFileThatIsOpenForWriting) {
   EXPECT_EQ(ReadWholeFile(Given(name)), "1 2 3");
 }
 
-// Another process that opens the file for writing again and again without waiting, as a
-// logger or an editor's autosave might, and counts the opens that failed.
+// Another process that opens the file for writing again and again, as a logger or an editor's
+// autosave might, and counts the opens that failed.
 class RestlessWriter {
  public:
   explicit RestlessWriter(const std::string& name) {
@@ -234,7 +275,7 @@ class RestlessWriter {
       int failed = 0;
       char ignored;
       while (::read(stop[0], &ignored, 1) < 0 && errno == EAGAIN) {
-        const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+        const int fd = ::open(name.c_str(), O_WRONLY);
         if (fd < 0) ++failed;
         if (fd >= 0) ::close(fd);
       }
@@ -268,22 +309,94 @@ class RestlessWriter {
 };
 
 // Looking for writers must neither get this process killed by a signal nor make another
-// program's open fail or wait. While the other process holds the file open the read is
+// program's open fail. Another program's open for writing that comes during the look waits
+// the microseconds until the look is over, and the system tells this process of it with a
+// signal, which must reach the reading thread alone: another thread of this process, which
+// does not block it, stands by. While the other program holds the file open the read is
 // refused, which is the rule; at any other moment it succeeds.
 TEST_F(FileReading, DisturbsNoProgramThatOpensTheFileForWriting) {
   const std::string name = dir.Write("busy", "1 2 3");
+  std::promise<void> done;
+  std::thread standingBy([finished = done.get_future()] { finished.wait(); });
   RestlessWriter writer(name);
   const auto enough = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-  for (int read = 0; read < 2000 && std::chrono::steady_clock::now() < enough; ++read) {
+  int refused = 0;
+  int read = 0;
+  for (; read < 2000 && std::chrono::steady_clock::now() < enough; ++read) {
     for (const FileName& file : {FileName(name), Given(name)}) {
       try {
         EXPECT_EQ(ReadWholeFile(file), "1 2 3");
       } catch (const EFOpenError&) {
-        // seen open for writing at that moment
+        ++refused;  // seen open for writing at that moment
       }
     }
   }
   EXPECT_EQ(writer.Stop(), 0) << "the other program's opens failed";
+  EXPECT_LT(refused, 2 * read) << "no read was made between the other program's opens";
+  done.set_value();
+  standingBy.join();
+}
+
+// A writer the look at each process's own descriptors missed: a thread that outlived its
+// process's first thread, or that made a table of descriptors of its own.
+TEST_F(FileReading, RefusesAFileThatAThreadIsWriting) {
+  const std::string name = dir.Write("busy", "1 2 3");
+  for (const auto holder : {WritingProcess::Holder::kThreadAfterFirstEnded,
+                            WritingProcess::Holder::kThreadWithOwnDescriptors}) {
+    const WritingProcess writer(name, holder);
+    EXPECT_EQ(CauseOfRefusal(Given(name)), "process " + std::to_string(writer.Id()) + " (" +
+                                               ThisProcessName() + ") holds it open for writing");
+  }
+  EXPECT_EQ(ReadWholeFile(Given(name)), "1 2 3");
+}
+
+TEST_F(FileReading, SaysWhyAFileCannotBeOpened) {
+  const std::string busy = dir.Write("busy", "1 2 3");
+  std::ofstream writer(busy, std::ios::app);
+  const std::vector<std::pair<FileName, std::string>> namesAndCauses = {
+      {Given(""), "no file name was given"},
+      {Given(std::string("a\0b", 3)), "the name holds a NUL character"},
+      {FileName("caf?"), "the name holds a character that the code page lacks"},
+      {Given((dir.Path() / "missing").string()), "No such file or directory"},
+      {Given((dir.Path() / "busy" / "below").string()), "Not a directory"},
+      {Given(dir.Path().string()), "it is a directory"},
+      {Given("/dev/null"), "it is a device, not a file"},
+      {FileName((dir.Path() / "fifo").string()), "it is a FIFO, not a file"},
+      {Given("/proc/self/mem"), "Input/output error"},
+      {Given(busy), "this program holds it open for writing"},
+  };
+  ASSERT_EQ(::mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+  for (const auto& [file, cause] : namesAndCauses) {
+    EXPECT_EQ(CauseOfRefusal(file), cause) << testing::PrintToString(file.Name());
+  }
+}
+
+// Content that grows the file while it is read, as a program appending to it would.
+class GrowingContent final : public FileContent {
+ public:
+  explicit GrowingContent(std::string name) : name_(std::move(name)) {}
+
+  char* Resize(std::size_t size, std::size_t) override {
+    std::ofstream(name_, std::ios::app) << " 4";
+    text_.resize(size);
+    return text_.data();
+  }
+
+ private:
+  std::string name_;
+  std::string text_;
+};
+
+TEST_F(FileReading, RefusesAFileThatChangesWhileItIsRead) {
+  const std::string name = dir.Write("growing", "1 2 3");
+  GrowingContent content(name);
+  try {
+    ReadFileInto(Given(name), content);
+    ADD_FAILURE() << "read a file that changed";
+  } catch (const EFOpenError& error) {
+    EXPECT_EQ(error.Message(), "Cannot open file " + name);
+    EXPECT_EQ(error.Cause(), "it changed while it was read");
+  }
 }
 
 }  // namespace

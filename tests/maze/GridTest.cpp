@@ -22,13 +22,23 @@ TEST(Grid, MayHaveNoRowsOrNoColumns) {
   EXPECT_EQ(Grid(4, 0).Cols(), 0);
 }
 
-// Sizes whose cells or bytes do not fit are refused before anything is allocated.
+// Sizes of more cells than a grid may have are refused before anything is allocated.
 TEST(Grid, RefusesSizesItCannotHold) {
   EXPECT_THROW(Grid(2147483647, 2147483647), std::bad_alloc);
   EXPECT_THROW(Grid(65536, 65536), std::bad_alloc);
-  EXPECT_THROW(Grid(2147483647, 1), std::bad_alloc);
-  EXPECT_THROW(Grid(1, 2147483647), std::bad_alloc);
+  EXPECT_THROW(Grid(46341, 46341), std::bad_alloc);   // 2147488281 cells
+  EXPECT_THROW(Grid(2, 1073741824), std::bad_alloc);  // one cell too many
   EXPECT_THROW(Grid(-1, 3), std::bad_array_new_length);
+}
+
+// Beyond 2 GiB a grid is held where the system gives the memory: its cells are not touched
+// until they are filled, so this takes what the row references need and little more.
+TEST(Grid, HoldsAGridOfMoreThanTwoGibibytes) {
+  if (sizeof(void*) < 8) GTEST_SKIP() << "a 32-bit address space holds no such grid";
+  constexpr std::int32_t kSide = 24000;  // 2.3 GB of cells
+  Grid grid(kSide, kSide);
+  grid[kSide - 1][kSide - 1] = 7;
+  EXPECT_EQ(grid.Cells()[std::size_t{kSide} * kSide - 1], 7);
 }
 
 }  // namespace

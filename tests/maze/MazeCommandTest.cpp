@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ERangeError: The number of rows and columns must not be negative", "", ""},
         CommandCase{"CellsBeyond32Bits", kThreeByThree, "2147483647", "2147483647",
                     "std::bad_alloc", "", ""},
-        CommandCase{"GridBeyondWhatOneGridMayTake", kThreeByThree, "65536", "65536",
+        CommandCase{"MoreCellsThanTheTrailCounts", kThreeByThree, "65536", "65536",
                     "std::bad_alloc", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

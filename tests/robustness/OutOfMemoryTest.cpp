@@ -121,6 +121,8 @@ TEST_F(OutOfMemory, MazeSolveShowsAGridThatDoesNotFitAsAnExternalException) {
             "\"EExternalException\", \"message\": \"External exception EEFFACE\"}}\n");
   EXPECT_EQ(failed.err, "maze-solve: External exception EEFFACE.\n");
   EXPECT_EQ(solveLimited("3", "4").exitStatus, 0);
+  // A grid beyond 2 GiB, which the system would give without the limit.
+  EXPECT_EQ(solveLimited("24000", "24000").out, failed.out);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 ScratchDirectory::ScratchDirectory() {
@@ -27,6 +28,13 @@ std::string ScratchDirectory::Write(std::string_view name, std::string_view cont
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
   return file.string();
+}
+
+std::string Slurp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
 }
 
 CurrentDirectory::CurrentDirectory(const std::filesystem::path& path)

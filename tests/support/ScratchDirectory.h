@@ -21,6 +21,9 @@ class ScratchDirectory {
   std::filesystem::path path_;
 };
 
+// A file's bytes, whole; empty when it cannot be read.
+std::string Slurp(const std::filesystem::path& file);
+
 // Makes a directory the current one for as long as it lives.
 class CurrentDirectory {
  public:

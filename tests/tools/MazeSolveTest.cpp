@@ -38,11 +38,21 @@ TEST_F(MazeSolve, ReportsAnErrorWithItsClassAndHowFarTheRunGot) {
   EXPECT_EQ(run.err, "maze-solve: List index out of bounds (5)\n");
 }
 
-TEST_F(MazeSolve, ShowsTheErrorAsTheErrorBoxWould) {
+// The error box's line, and then the line that says why, which the box does not show.
+TEST_F(MazeSolve, ShowsTheErrorAsTheErrorBoxWouldAndWhy) {
   const ProgramRun run = Solve({"Edit1", "3", "3"});
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "maze-solve: Cannot open file Edit1.\n");
+  EXPECT_EQ(run.err,
+            "maze-solve: Cannot open file Edit1.\nmaze-solve: No such file or directory\n");
+
+  const ProgramRun json = Solve({"--json", "Edit1", "3", "3"});
+  EXPECT_EQ(
+      json.out,
+      "{\"maze\": \"\", \"marks\": \"\", \"report\": null, \"error\": {\"class\": "
+      "\"EFOpenError\", \"message\": \"Cannot open file Edit1\", \"cause\": \"No such file or "
+      "directory\"}}\n");
+  EXPECT_EQ(json.err, run.err);
 }
 
 TEST_F(MazeSolve, ReportsAGridThatCannotBeHeldAsTheWindowWould) {
@@ -76,8 +86,7 @@ TEST_F(MazeSolve, AnswersOddSizesClearly) {
       {"1", "1", 0, R"j("maze": "1\r\n", "marks": "0\r\n", "report": null, "error": null)j"},
       {"1", "5", 0,
        R"j("maze": "11111\r\n", "marks": "00000\r\n", "report": null, "error": null)j"},
-      {"2147483647", "0", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
-      {"1", "2147483647", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
+      {"2", "1073741824", 1, R"j("maze": "", "marks": "", "report": null, "error": )j" + external},
       {"100000000", "1", 1,
        R"j("maze": "1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n0\r\n", )j"
        R"j("marks": "", "report": null, "error": {"class": "EStringListError", )j"
@@ -106,7 +115,8 @@ TEST_F(MazeSolve, PrintsHeadedSectionsForPeople) {
 TEST_F(MazeSolve, AnswersHelpAndVersionOnStandardOutput) {
   const ProgramRun help = Solve({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_TRUE(help.out.starts_with("usage: maze-solve [--json] [--svg PICTURE] [--replay PAGE] FILE ROWS COLS\n"));
+  EXPECT_TRUE(help.out.starts_with(
+      "usage: maze-solve [--json] [--svg PICTURE] [--replay PAGE] FILE ROWS COLS\n"));
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(Solve({workedExample, "-h", "3"}).out, help.out);
 
@@ -178,13 +188,6 @@ TEST_F(MazeSolve, TakesAnOptionsValueAfterAnEqualsSign) {
 const std::string kSevenBySeven =
     "1 1 1 1 1 1 1\n1 0 0 1 0 0 1\n1 1 0 1 0 1 1\n1 0 0 0 1 0 1\n"
     "1 0 1 1 0 1 1\n1 1 0 0 1 0 1\n1 1 1 1 1 1 0\n";
-
-std::string Slurp(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 using Points = std::vector<std::pair<std::int64_t, std::int64_t>>;  // (column, row)
 
@@ -272,7 +275,8 @@ TEST_F(MazeSolve, WritesNoPictureOrPageWhenTheRunFails) {
     const ProgramRun toStandardOutput = Solve({option, "-", "missing.txt", "3", "3"});
     EXPECT_EQ(toStandardOutput.exitStatus, 1);
     EXPECT_EQ(toStandardOutput.out, "");
-    EXPECT_EQ(toStandardOutput.err, "maze-solve: Cannot open file missing.txt.\n");
+    EXPECT_EQ(toStandardOutput.err,
+              "maze-solve: Cannot open file missing.txt.\nmaze-solve: No such file or directory\n");
   }
 }
 
@@ -286,6 +290,16 @@ TEST_F(MazeSolve, FailsWhenThePictureOrPageCannotBeWritten) {
       EXPECT_NE(run.out.find("Path:\ntop=1\n"), std::string::npos) << "the run itself is shown";
       EXPECT_EQ(run.err.find("maze-solve: cannot write " + what + " to " + output + ": "), 0u)
           << run.err;
+      // A script that reads JSON's error sees it there too.
+      const ProgramRun json = Solve({"--json", option, output, workedExample, "3", "4"});
+      EXPECT_EQ(json.exitStatus, 1);
+      EXPECT_NE(
+          json.out.find("\"error\": {\"class\": \"EOutputError\", \"message\": \"cannot write " +
+                        what + " to "),
+          std::string::npos)
+          << json.out;
+      EXPECT_NE(json.out.find("\"cause\": \""), std::string::npos) << json.out;
+      EXPECT_EQ(json.err, run.err);
     }
   }
 }

@@ -11,20 +11,32 @@
 
 namespace {
 
-// Whatever the name stands for, the answer is the file error, at once. (A pipe is read: the
-// tools take pipes.)
-TEST_F(MazeSolve, AnswersNamesOfNoFileOnADiskWithTheFileError) {
+// Whatever the name stands for, the answer is the file error, at once, and a line that says
+// why: in the same words as on Linux where the reason is the same. (A pipe is read: the tools
+// take pipes.)
+TEST_F(MazeSolve, AnswersNamesOfNoFileOnADiskWithTheFileErrorAndWhy) {
   const std::string at = dir.Path().string();
   const std::string busy = dir.Write("busy.txt", "0 0 0 0");
   std::ofstream writer(busy, std::ios::app);  // held open for writing while maze-solve runs
 
-  for (const std::string& name : {std::string(), at + "\\missing", at, std::string("NUL"),
-                                  std::string("CON"), at + "\\" + std::string(300, 'a'), busy}) {
+  const std::vector<std::pair<std::string, std::string>> namesAndCauses = {
+      {std::string(), "no file name was given"},
+      {at + "\\missing", "No such file or directory"},
+      {at, "it is a directory"},
+      {std::string("NUL"), ""},
+      {std::string("CON"), ""},
+      {at + "\\" + std::string(300, 'a'), ""},
+      {busy, "another program holds it open for writing"},
+  };
+  for (const auto& [name, cause] : namesAndCauses) {
     const ProgramRun run = Solve({"--json", name, "3", "3"});
     EXPECT_EQ(run.exitStatus, 1) << name;
     EXPECT_NE(run.out.find("{\"class\": \"EFOpenError\""), std::string::npos) << name;
     const std::string shown = name.empty() ? "Cannot open file " : "Cannot open file " + name + ".";
-    EXPECT_EQ(run.err, "maze-solve: " + shown + "\n");
+    EXPECT_TRUE(run.err.starts_with("maze-solve: " + shown + "\nmaze-solve: ")) << run.err;
+    if (!cause.empty()) {
+      EXPECT_EQ(run.err, "maze-solve: " + shown + "\nmaze-solve: " + cause + "\n");
+    }
   }
 }
 

@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 class PictureTarget : public testing::Test {
  protected:
   // maze-solve drawing `maze` (rows x cols) into `target`, with what the shell `limits` set
@@ -85,8 +78,7 @@ TEST_F(PictureTarget, ReplacesAPictureWhoseNameIsAsLongAsNamesMayBe) {
   EXPECT_NE(Slurp(picture).find("<title>"), std::string::npos);
 }
 
-// A link stays a link, and its target is replaced only by a whole picture; that holds for a
-// link to standard output too, when it is a file.
+// A link stays a link, and its target is replaced only by a whole picture.
 TEST_F(PictureTarget, FollowsLinksAndKeepsThem) {
   const fs::path real = dir.Path() / "pictures" / "real.svg";
   fs::create_directory(real.parent_path());
@@ -103,14 +95,41 @@ TEST_F(PictureTarget, FollowsLinksAndKeepsThem) {
   EXPECT_NE(Slurp(real), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator()), 1)
       << "only the picture is beside the picture";
+}
 
+// The picture or the page put in place of the file that standard output or standard error is
+// written to would take the text or the errors away with the old file: refused before anything
+// is read or written, under whatever name.
+TEST_F(PictureTarget, RefusesToReplaceTheProgramsOwnOutput) {
   const fs::path toOutput = dir.Path() / "stdout.svg";
   fs::create_symlink("/dev/stdout", toOutput);
-  const ProgramRun run =
-      RunShell(fullDisk + " \"$1\" --svg " + Quoted(toOutput) + " " + Quoted(large) + " 40 40 > " +
-               Quoted((dir.Path() / "out").string()));
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_TRUE(fs::is_symlink(toOutput)) << run.err;
+  const std::string out = Quoted((dir.Path() / "out.txt").string());
+  const std::string err = Quoted((dir.Path() / "err.txt").string());
+  struct Case {
+    std::string line;
+    std::string refusal;
+  };
+  const std::string output = "the file that standard output is written to";
+  const std::vector<Case> cases = {
+      {"\"$1\" --svg /dev/stdout " + Quoted(small) + " 2 2 > " + out,
+       "picture would replace " + output},
+      {"\"$1\" --replay /dev/stdout " + Quoted(small) + " 2 2 >> " + out,
+       "replay page would replace " + output},
+      {"\"$1\" --svg " + Quoted(toOutput) + " " + Quoted(small) + " 2 2 > " + out,
+       "picture would replace " + output},
+      {"\"$1\" --svg " + out + " " + Quoted(small) + " 2 2 > " + out,
+       "picture would replace " + output},
+      {"\"$1\" --svg /dev/stderr " + Quoted(small) + " 2 2 2> " + err + "; status=$?; cat " + err +
+           " >&2; exit $status",
+       "picture would replace the file that standard error is written to"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = RunShell(c.line);
+    EXPECT_EQ(run.exitStatus, 2) << c.line;
+    EXPECT_EQ(run.err, "maze-solve: the " + c.refusal + "\nTry 'maze-solve --help'.\n") << c.line;
+  }
+  EXPECT_EQ(Slurp(dir.Path() / "out.txt"), "") << "nothing was written, and nothing lost";
+  EXPECT_TRUE(fs::is_symlink(toOutput));
 }
 
 // A device or a FIFO is written in place and never removed; a FIFO that no one reads is

@@ -100,7 +100,7 @@ TEST_F(ToolOutput, ReadsStandardInputPipesAndFifos) {
 
   const ProgramRun closed = RunShell("\"$1\" - 3 4 <&-");
   EXPECT_EQ(closed.exitStatus, 1);
-  EXPECT_EQ(closed.err, "maze-solve: Cannot open file -\n");
+  EXPECT_EQ(closed.err, "maze-solve: Cannot open file -\nmaze-solve: Bad file descriptor\n");
 }
 
 // What a file or a name holds reaches standard error with its control characters escaped;
@@ -119,7 +119,9 @@ TEST_F(ToolOutput, EscapesControlCharactersFromOutsideOnTheTerminal) {
   EXPECT_EQ(json.err, plain.err);
 
   const ProgramRun name = RunShell("\"$1\" \"$(printf 'a\\033[2Jb\\nc')\" 1 1");
-  EXPECT_EQ(name.err, "maze-solve: Cannot open file a\\u001B[2Jb\\nc.\n");
+  EXPECT_EQ(
+      name.err,
+      "maze-solve: Cannot open file a\\u001B[2Jb\\nc.\nmaze-solve: No such file or directory\n");
   const ProgramRun option = RunShell("\"$1\" \"$(printf -- '--\\033]0;x\\007')\" 1 1");
   EXPECT_EQ(option.err,
             "maze-solve: unknown option --\\u001B]0;x\\u0007\nTry 'maze-solve --help'.\n");

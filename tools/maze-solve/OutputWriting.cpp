@@ -1,16 +1,21 @@
 #include "OutputWriting.h"
 
+#include "classlib/core/CodePage.h"
 #include "classlib/core/FileWriting.h"
 
-std::optional<std::string> WriteOutput(std::string_view content, std::string_view what,
-                                       const std::string& target, std::ostream& standardOutput) {
+SolveError OutputProblem::AsError() const {
+  return SolveError{"EOutputError", OutsideTextToCp1252(failure), OutsideTextToCp1252(reason)};
+}
+
+std::optional<OutputProblem> WriteOutput(std::string_view content, std::string_view what,
+                                         const std::string& target, std::ostream& standardOutput) {
   if (target == "-") {
     standardOutput.write(content.data(), static_cast<std::streamsize>(content.size()));
     standardOutput.flush();
     return std::nullopt;
   }
-  if (const auto error = WriteWholeFile(target, content)) {
-    return "cannot write " + std::string(what) + " to " + target + ": " + *error;
+  if (auto error = WriteWholeFile(target, content)) {
+    return OutputProblem{"cannot write " + std::string(what) + " to " + target, std::move(*error)};
   }
   return std::nullopt;
 }

@@ -8,9 +8,7 @@ namespace {
 
 constexpr KnownOption kSolveOptions[] = {{"--json"}, {"--svg", true}, {"--replay", true}};
 
-std::string InCodePage(std::string_view argument) {
-  return Utf8ToCp1252(argument).value_or(std::string(argument));
-}
+std::string InCodePage(std::string_view argument) { return OutsideTextToCp1252(argument); }
 
 // Takes one option into the request; gives what is wrong with it, if anything.
 std::optional<CommandLineAnswer> Take(const GivenOption& option, SolveRequest& request) {

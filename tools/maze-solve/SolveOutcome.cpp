@@ -15,7 +15,9 @@ void RunCommand(const SolveRequest& request, TextBox& mazeBox, TextBox& markBox,
                    request.replay ? &outcome.recording : nullptr);
   } catch (...) {
     PresentException(std::current_exception(), [&](const Exception& error) {
-      outcome.error = SolveError{std::string(error.ClassName()), error.Message()};
+      const auto* fileError = dynamic_cast<const EFOpenError*>(&error);
+      outcome.error = SolveError{std::string(error.ClassName()), error.Message(),
+                                 fileError != nullptr ? fileError->Cause() : std::string()};
     });
   }
 }
@@ -45,6 +47,10 @@ void WriteJson(const SolveOutcome& outcome, std::ostream& out) {
     AppendJsonString(json, outcome.error->className);
     json += ", \"message\": ";
     AppendJsonString(json, outcome.error->message);
+    if (!outcome.error->cause.empty()) {
+      json += ", \"cause\": ";
+      AppendJsonString(json, outcome.error->cause);
+    }
     json += '}';
   } else {
     json += "null";
@@ -54,3 +60,8 @@ void WriteJson(const SolveOutcome& outcome, std::ostream& out) {
 }
 
 std::string ErrorLine(const SolveError& error) { return Cp1252ToUtf8(ErrorBoxText(error.message)); }
+
+std::optional<std::string> CauseLine(const SolveError& error) {
+  if (error.cause.empty()) return std::nullopt;
+  return Cp1252ToUtf8(error.cause);
+}

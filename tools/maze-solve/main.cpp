@@ -29,26 +29,26 @@ SolveOutcome RunWithPlainText(const SolveRequest& request, std::ostream& out) {
 }
 
 // Makes and writes what `target` asks for, when it asks and the run ended without error; gives
-// the error line when it could not be made or written.
+// the problem when it could not be made or written.
 template <typename Make>
-std::optional<std::string> WriteMade(const std::optional<std::string>& target,
-                                     const SolveOutcome& outcome, std::string_view what,
-                                     std::ostream& standardOutput, Make make) {
+std::optional<OutputProblem> WriteMade(const std::optional<std::string>& target,
+                                       const SolveOutcome& outcome, std::string_view what,
+                                       std::ostream& standardOutput, Make make) {
   if (!target || !outcome.searched) return std::nullopt;
   try {
     return WriteOutput(make(*outcome.searched), what, *target, standardOutput);
   } catch (const std::bad_alloc&) {
-    return "not enough memory to make " + std::string(what);
+    return OutputProblem{"not enough memory to make " + std::string(what)};
   }
 }
 
-std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome,
-                                       std::ostream& out) {
+std::optional<OutputProblem> DrawPicture(const SolveRequest& request, const SolveOutcome& outcome,
+                                         std::ostream& out) {
   return WriteMade(request.picture, outcome, "the picture", out, MazePicture);
 }
 
-std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome,
-                                       std::ostream& out) {
+std::optional<OutputProblem> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome,
+                                         std::ostream& out) {
   const std::string mazeName = FileName::FromCommandLine(request.fileName).Shown();
   return WriteMade(request.replay, outcome, "the replay page", out,
                    [&](const SearchedMaze& searched) {
@@ -56,14 +56,20 @@ std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveO
                    });
 }
 
-// What a file the run writes would replace: the maze it reads, told before anything is read
-// or written.
-std::optional<CommandLineAnswer> ReplacesTheMaze(const SolveRequest& request) {
+// What a file the run writes would replace and lose: the maze it reads, or the file that its
+// standard output or error is written to, told before anything is read or written.
+std::optional<CommandLineAnswer> ReplacesWhatTheRunUses(const SolveRequest& request) {
   for (const auto& [target, what] :
        {std::pair{request.picture, "picture"}, std::pair{request.replay, "replay page"}}) {
-    if (target && *target != "-" && WouldReplace(*target, request.fileName)) {
-      return WrongCommandLine(std::string("the ") + what + " would replace the maze file " +
-                              request.fileName);
+    if (!target || *target == "-") continue;
+    const std::string replaces = std::string("the ") + what + " would replace ";
+    if (WouldReplace(*target, request.fileName)) {
+      return WrongCommandLine(replaces + "the maze file " + request.fileName);
+    }
+    if (const auto stream = OwnOutputReplaced(*target)) {
+      return WrongCommandLine(replaces + "the file that standard " +
+                              (*stream == StandardStream::kOutput ? "output" : "error") +
+                              " is written to");
     }
   }
   return std::nullopt;
@@ -82,7 +88,7 @@ int main(int argc, char* argv[]) {
     return AnswerCommandLine(kSolveTool, *answer, standardOutput);
   }
   const auto& request = std::get<SolveRequest>(parsed);
-  if (const auto refused = ReplacesTheMaze(request)) {
+  if (const auto refused = ReplacesWhatTheRunUses(request)) {
     return AnswerCommandLine(kSolveTool, *refused, standardOutput);
   }
 
@@ -90,16 +96,22 @@ int main(int argc, char* argv[]) {
   // JSON shows the texts exactly as the boxes hold them, so they are kept in memory for it;
   // and so they are when the picture or the page takes standard output alone.
   const bool plainText = request.TextOnStandardOutput() && !request.json;
-  const SolveOutcome outcome = plainText ? RunWithPlainText(request, out) : Solve(request);
+  SolveOutcome outcome = plainText ? RunWithPlainText(request, out) : Solve(request);
   const auto pictureProblem = DrawPicture(request, outcome, out);
   const auto replayProblem = WriteReplay(request, outcome, out);
-  if (request.TextOnStandardOutput() && request.json) WriteJson(outcome, out);
   bool failed = outcome.error.has_value();
-  if (outcome.error) ReportProblem(kSolveTool.name, ErrorLine(*outcome.error));
-  for (const auto& problem : {pictureProblem, replayProblem}) {
-    if (problem) ReportProblem(kSolveTool.name, *problem);
-    failed = failed || problem;
+  if (outcome.error) {
+    ReportProblem(kSolveTool.name, ErrorLine(*outcome.error));
+    if (const auto cause = CauseLine(*outcome.error)) ReportProblem(kSolveTool.name, *cause);
   }
+  for (const auto& problem : {pictureProblem, replayProblem}) {
+    if (!problem) continue;
+    ReportProblem(kSolveTool.name, problem->Line());
+    // JSON has room for one error: the first.
+    if (!outcome.error) outcome.error = problem->AsError();
+    failed = true;
+  }
+  if (request.TextOnStandardOutput() && request.json) WriteJson(outcome, out);
   if (!standardOutput.Finish()) {
     ReportProblem(kSolveTool.name, standardOutput.FailureLine());
     failed = true;
