@@ -15,7 +15,6 @@
 #include "BenchMazes.h"
 #include "Unit1.h"
 #include "classlib/forms/qt/Widgets.h"
-#include "classlib/core/LargePages.h"
 
 namespace {
 
@@ -81,9 +80,9 @@ void ShowResults() {
 
 // The memo's widget takes a keystroke or click and paints itself at once, and the display has
 // taken the picture.
-void ShowChange(QPlainTextEdit& widget) {
+void ShowChange(MemoWidget& widget) {
   QApplication::processEvents();
-  widget.viewport()->repaint();
+  widget.repaint();
   QGuiApplication::sync();
 }
 
@@ -139,7 +138,7 @@ void BM_ViewOneLineFile(benchmark::State& state) {
 BENCHMARK(BM_ViewOneLineFile)->Unit(benchmark::kSecond)->UseRealTime();
 
 // Shows the file in Memo1 and gives its widget.
-QPlainTextEdit& ViewInMemo1(const std::string& file) {
+MemoWidget& ViewInMemo1(const std::string& file) {
   Form1->Edit1->SetText(file);
   Form1->Button1->Click();
   ShowResults();
@@ -149,9 +148,9 @@ QPlainTextEdit& ViewInMemo1(const std::string& file) {
 // Clicking into a memo that shows a 10 MB line, then scrolling a page down in it.
 void BM_ClickAndScrollInOneLine(benchmark::State& state) {
   const Window window(state);
-  QPlainTextEdit& widget = ViewInMemo1(OneLineFile());
+  MemoWidget& widget = ViewInMemo1(OneLineFile());
   for (auto _ : state) {
-    QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
     QTest::keyClick(&widget, Qt::Key_PageDown);
     ShowChange(widget);
   }
@@ -161,9 +160,9 @@ BENCHMARK(BM_ClickAndScrollInOneLine)->Unit(benchmark::kMillisecond)->UseRealTim
 // A keystroke at the start of a memo holding 20 MB, where the most of its text moves.
 void BM_TypeIntoLargeMemo(benchmark::State& state) {
   const Window window(state);
-  QPlainTextEdit& widget = ViewInMemo1(TypingFile());
+  MemoWidget& widget = ViewInMemo1(TypingFile());
   widget.setFocus();
-  widget.moveCursor(QTextCursor::Start);
+  widget.View().Select({0, 0});
   for (auto _ : state) {
     QTest::keyClick(&widget, Qt::Key_X);
     ShowChange(widget);
@@ -179,7 +178,6 @@ BENCHMARK(BM_TypeIntoLargeMemo)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  RestartWithLargePages(argv);  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qt(argc, argv);
   benchmark::Initialize(&argc, argv);

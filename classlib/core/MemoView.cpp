@@ -50,8 +50,7 @@ std::optional<std::pair<int, int>> MemoView::SelectedSpan(const Row& row) const 
   return std::pair{left, right};
 }
 
-std::optional<MemoView::Point> MemoView::CursorPoint() const noexcept {
-  const std::size_t cursor = Selected().cursor;
+std::optional<MemoView::Point> MemoView::PointOf(std::size_t cursor) const noexcept {
   if (cursor < top_) return std::nullopt;
   const int lineHeight = Metrics().lineHeight;
   std::size_t start = top_;
@@ -64,6 +63,10 @@ std::optional<MemoView::Point> MemoView::CursorPoint() const noexcept {
     start = row.next;
   }
   return std::nullopt;
+}
+
+Row MemoView::RowOf(std::size_t position) {
+  return layout_.RowAt(layout_.RowStartOf(SnapToStep(Text(), position)));
 }
 
 std::size_t MemoView::PositionAt(Point point) const noexcept {

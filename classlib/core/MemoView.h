@@ -90,8 +90,12 @@ class MemoView : private MemoEditor::Observer {
   // The part of `row` the selection covers, from and to; a line break selected shows as a
   // blank's width after the row.
   std::optional<std::pair<int, int>> SelectedSpan(const Row& row) const noexcept;
-  // The top of the cursor, or none when it is scrolled out of sight.
-  std::optional<Point> CursorPoint() const noexcept;
+  // The top of the cursor, or of the place `position`, or none when it is scrolled out of
+  // sight.
+  std::optional<Point> CursorPoint() const noexcept { return PointOf(Selected().cursor); }
+  std::optional<Point> PointOf(std::size_t position) const noexcept;
+  // The row in which `position` shows.
+  Row RowOf(std::size_t position);
   // The step nearest to a point; above the text the first row's, below it the last's.
   std::size_t PositionAt(Point point) const noexcept;
 
