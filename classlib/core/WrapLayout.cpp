@@ -10,6 +10,10 @@ namespace {
 
 // Lines whose rows are kept; more lines are wrapped again when they are asked about again.
 constexpr std::size_t kKeptLines = 8;
+// How far past an edit its line is wrapped again at once when the rows that follow do not fall
+// back into step with the old ones, as in a line without blanks, where every row after the
+// edit moves by what it added. The rest is wrapped when it is asked for.
+constexpr std::size_t kRewrapReach = std::size_t{1} << 16;
 
 bool IsBlank(char c) noexcept { return c == ' ' || c == '\t'; }
 
@@ -189,8 +193,8 @@ void WrapLayout::Rewrap(WrappedLine& line, std::size_t offset, std::size_t remov
         line.complete = oldComplete;
         return;
       }
-      if (match == old.end() && !oldComplete) {
-        // Past what was known before the edit: the rest is wrapped when it is asked for.
+      if ((match == old.end() && !oldComplete) || next > newEditEnd + kRewrapReach) {
+        // Past what was known before the edit, or far enough past the edit.
         line.rowStarts.push_back(static_cast<std::uint32_t>(next));
         return;
       }

@@ -78,31 +78,45 @@ TEST(WrapLayout, PlacesAtXKeepToTheRow) {
   EXPECT_EQ(layout.PositionAt(second, 500), 11u);
 }
 
-// The rows kept for going back are mended after each edit: after random edits anywhere, in
-// lines far longer than a screen, they are the rows found afresh.
+// Random edits of `text`, each followed by looks at the rows of random places: the rows kept
+// for going back, mended after each edit, are the rows found afresh.
+void CheckRowsThroughEdits(std::mt19937& random, std::string text, int edits,
+                           bool withBreaks = true) {
+  WrapLayout layout(text);
+  layout.SetMetrics(TenPixelMetrics());
+  layout.SetWidth(std::uniform_int_distribution(30, 200)(random));
+  for (int edit = 0; edit < edits; ++edit) {
+    const std::vector<Row> rows = AllRows(layout);
+    for (int probe = 0; probe < 6; ++probe) {
+      const std::size_t index = std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random);
+      const Row& row = rows[probe == 0 ? rows.size() - 1 : index];
+      const std::size_t at = std::uniform_int_distribution(row.start, row.end)(random);
+      const std::size_t expected = at == row.end && row.Wrapped() ? row.next : row.start;
+      ASSERT_EQ(layout.RowStartOf(SnapToStep(text, at)), expected) << "edit " << edit;
+      if (&row != &rows.front()) {
+        ASSERT_EQ(layout.PreviousRowStart(row.start), (&row - 1)->start) << "edit " << edit;
+      }
+    }
+    TextChange change = RandomSplice(random, text);
+    if (!withBreaks) std::erase_if(change.inserted, [](char c) { return IsBreakByte(c); });
+    text.replace(change.offset, change.removed.size(), change.inserted);
+    layout.TextSpliced(change.offset, change.removed.size(), change.inserted.size());
+  }
+}
+
+// In lines short and long, with and without blanks.
 TEST(WrapLayout, KeepsItsRowsTrueThroughEdits) {
   std::mt19937 random(11);
-  for (int round = 0; round < 20; ++round) {
-    std::string text = RandomMemoText(random, 3000);
-    WrapLayout layout(text);
-    layout.SetMetrics(TenPixelMetrics());
-    layout.SetWidth(std::uniform_int_distribution(30, 200)(random));
-    for (int edit = 0; edit < 60; ++edit) {
-      const std::vector<Row> rows = AllRows(layout);
-      for (int probe = 0; probe < 6; ++probe) {
-        const Row& row = rows[std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random)];
-        const std::size_t at = std::uniform_int_distribution(row.start, row.end)(random);
-        const std::size_t expected = at == row.end && row.Wrapped() ? row.next : row.start;
-        ASSERT_EQ(layout.RowStartOf(SnapToStep(text, at)), expected) << round << ' ' << edit;
-        if (&row != &rows.front()) {
-          ASSERT_EQ(layout.PreviousRowStart(row.start), (&row - 1)->start) << round << ' ' << edit;
-        }
-      }
-      const TextChange change = RandomSplice(random, text);
-      text.replace(change.offset, change.removed.size(), change.inserted);
-      layout.TextSpliced(change.offset, change.removed.size(), change.inserted.size());
-    }
-  }
+  for (int round = 0; round < 20; ++round) CheckRowsThroughEdits(random, RandomMemoText(random, 3000), 60);
+}
+
+// A line far longer than what an edit wraps again at once, with no blank in it, so that the
+// rows after an edit never fall back into step with the old ones.
+TEST(WrapLayout, KeepsItsRowsTrueInALineLongerThanAnEditWrapsAtOnce) {
+  std::mt19937 random(12);
+  std::string line(300'000, 'm');
+  line[150'000] = ' ';
+  CheckRowsThroughEdits(random, line, 20, false);
 }
 
 }  // namespace

@@ -273,6 +273,48 @@ TEST_F(MemoEditing, TakesATextDroppedFromAnotherProgramWhereItIsDropped) {
   EXPECT_EQ(memo.Text(), "dropped\r\none two");
 }
 
+// A screen reader reads a memo by characters (a line break's two together), words, rows as
+// shown and lines, and edits it through the same interface.
+TEST_F(MemoEditing, ScreenReadersReadByCharacterWordRowAndLine) {
+  const std::string longLine = "word " + LongLine(300);
+  Hold("one two three\r\n" + longLine);
+  QAccessibleTextInterface& text =
+      *QAccessible::queryAccessibleInterface(&widget)->textInterface();
+  struct Case {
+    int offset;
+    QAccessible::TextBoundaryType boundary;
+    std::string expected;
+  };
+  const Row firstRow = View().RowOf(15);
+  const Row secondRow = View().RowOf(firstRow.next);
+  const std::vector<Case> cases = {
+      {13, QAccessible::CharBoundary, "\r\n"},
+      {5, QAccessible::WordBoundary, "two"},
+      {2, QAccessible::ParagraphBoundary, "one two three\r\n"},
+      {16, QAccessible::LineBoundary, longLine.substr(0, firstRow.next - 15)},
+      {static_cast<int>(firstRow.next), QAccessible::LineBoundary,
+       longLine.substr(firstRow.next - 15, secondRow.next - firstRow.next)},
+  };
+  for (const Case& c : cases) {
+    int start = 0;
+    int end = 0;
+    const QString read = text.textAtOffset(c.offset, c.boundary, &start, &end);
+    EXPECT_EQ(read, AsAccessibleText(c.expected)) << c.offset;
+    EXPECT_EQ(read, text.text(start, end)) << c.offset;
+  }
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(text.textAfterOffset(5, QAccessible::WordBoundary, &start, &end), " ");
+  EXPECT_EQ(text.textBeforeOffset(0, QAccessible::WordBoundary, &start, &end), "");
+  EXPECT_EQ(start, -1);
+
+  QAccessibleEditableTextInterface& editable =
+      *QAccessible::queryAccessibleInterface(&widget)->editableTextInterface();
+  editable.replaceText(4, 7, QStringLiteral("2\n"));
+  EXPECT_EQ(memo.Text(), "one 2\r\n three\r\n" + longLine);
+  EXPECT_EQ(text.characterCount(), static_cast<int>(memo.Text().size()));
+}
+
 // The desktop's text as a memo takes it: in the code page, each line break a CR LF pair.
 std::string AsHeldText(const QString& text) {
   std::string held;

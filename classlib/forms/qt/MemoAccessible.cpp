@@ -37,16 +37,37 @@ TextRange RangeAt(MemoView& view, std::size_t offset, QAccessible::TextBoundaryT
   return {0, text.size()};
 }
 
-QString Report(MemoView& view, TextRange range, int* startOffset, int* endOffset) {
-  *startOffset = static_cast<int>(range.start);
-  *endOffset = static_cast<int>(range.end);
-  return ToQString(view.Text().substr(range.start, range.end - range.start));
+// A screen reader's question is answered outside any command: without the memory for an
+// answer, it gets none rather than taking the program down.
+template <typename Answer>
+QString Answered(Answer&& answer) noexcept {
+  try {
+    return answer();
+  } catch (...) {
+    return {};
+  }
 }
 
 QString Nothing(int* startOffset, int* endOffset) {
   *startOffset = -1;
   *endOffset = -1;
   return {};
+}
+
+// The same for a question about a stretch of the text, whose bounds go with the answer.
+template <typename Answer>
+QString Answered(Answer&& answer, int* startOffset, int* endOffset) noexcept {
+  try {
+    return answer();
+  } catch (...) {
+    return Nothing(startOffset, endOffset);
+  }
+}
+
+QString Report(MemoView& view, TextRange range, int* startOffset, int* endOffset) {
+  *startOffset = static_cast<int>(range.start);
+  *endOffset = static_cast<int>(range.end);
+  return ToQString(view.Text().substr(range.start, range.end - range.start));
 }
 
 }  // namespace
@@ -80,7 +101,7 @@ QAccessible::State MemoAccessible::state() const {
 }
 
 QString MemoAccessible::text(QAccessible::Text type) const {
-  if (type == QAccessible::Value) return ToQString(Memo().View().Text());
+  if (type == QAccessible::Value) return Answered([&] { return ToQString(Memo().View().Text()); });
   return QAccessibleWidget::text(type);
 }
 
@@ -125,31 +146,43 @@ QString MemoAccessible::text(int startOffset, int endOffset) const {
   const std::string_view text = Memo().View().Text();
   const std::size_t start = Clamped(startOffset, text);
   const std::size_t end = std::max(Clamped(endOffset, text), start);
-  return ToQString(text.substr(start, end - start));
+  return Answered([&] { return ToQString(text.substr(start, end - start)); });
 }
 
 QString MemoAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
-  MemoView& view = Memo().View();
-  const TextRange at = RangeAt(view, Clamped(offset, view.Text()), boundaryType);
-  if (at.start == 0) return Nothing(startOffset, endOffset);
-  return Report(view, RangeAt(view, PreviousStep(view.Text(), at.start), boundaryType), startOffset,
-                endOffset);
+  return Answered(
+      [&] {
+        MemoView& view = Memo().View();
+        const TextRange at = RangeAt(view, Clamped(offset, view.Text()), boundaryType);
+        if (at.start == 0) return Nothing(startOffset, endOffset);
+        const TextRange before = RangeAt(view, PreviousStep(view.Text(), at.start), boundaryType);
+        return Report(view, before, startOffset, endOffset);
+      },
+      startOffset, endOffset);
 }
 
 QString MemoAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
-  MemoView& view = Memo().View();
-  const TextRange at = RangeAt(view, Clamped(offset, view.Text()), boundaryType);
-  if (at.end >= view.Text().size()) return Nothing(startOffset, endOffset);
-  return Report(view, RangeAt(view, at.end, boundaryType), startOffset, endOffset);
+  return Answered(
+      [&] {
+        MemoView& view = Memo().View();
+        const TextRange at = RangeAt(view, Clamped(offset, view.Text()), boundaryType);
+        if (at.end >= view.Text().size()) return Nothing(startOffset, endOffset);
+        return Report(view, RangeAt(view, at.end, boundaryType), startOffset, endOffset);
+      },
+      startOffset, endOffset);
 }
 
 QString MemoAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                      int* startOffset, int* endOffset) const {
-  MemoView& view = Memo().View();
-  return Report(view, RangeAt(view, Clamped(offset, view.Text()), boundaryType), startOffset,
-                endOffset);
+  return Answered(
+      [&] {
+        MemoView& view = Memo().View();
+        return Report(view, RangeAt(view, Clamped(offset, view.Text()), boundaryType), startOffset,
+                      endOffset);
+      },
+      startOffset, endOffset);
 }
 
 int MemoAccessible::characterCount() const {

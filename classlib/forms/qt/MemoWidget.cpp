@@ -13,6 +13,7 @@
 #include <QStyleHints>
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "classlib/core/CodePage.h"
@@ -145,6 +146,15 @@ bool MemoWidget::event(QEvent* event) {
 
 void MemoWidget::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
+  // Painting runs outside any command: with no memory left for it, the rows wait for the next
+  // paint rather than take the program down.
+  try {
+    PaintText();
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+void MemoWidget::PaintText() {
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   painter.translate(TextOrigin());
@@ -449,6 +459,14 @@ void MemoWidget::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant MemoWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+  try {
+    return InputMethodAnswer(query);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+QVariant MemoWidget::InputMethodAnswer(Qt::InputMethodQuery query) const {
   // The input method sees the line around the cursor, no more than it can use.
   constexpr std::size_t kSurrounding = 1000;
   const std::string_view text = view_.Text();

@@ -122,7 +122,9 @@ class MemoWidget final : public QFrame, private MemoView::Listener {
   void FollowFont();
   void FollowSize();
   MemoView::Point TextPoint(QPointF point) const;
+  void PaintText();
   void PaintRow(QPainter& painter, const Row& row, int y) const;
+  QVariant InputMethodAnswer(Qt::InputMethodQuery query) const;
   void RestartBlinking();
   void OfferSelection();
   void PasteFrom(const QMimeData* data);
