@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <iostream>
 #include <string>
@@ -87,6 +89,14 @@ void EditBeyondMemory() {
   key(QKeySequence::Copy);
   report();
   key(QKeySequence::Paste);
+  report();
+  // The same text dragged in from another program and dropped.
+  const QPointF at = memo.TextOrigin();
+  const QMimeData& dragged = *QGuiApplication::clipboard()->mimeData();
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&memo, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&memo, &drop);
   report();
   key(QKeySequence::MoveToEndOfDocument);
   QTest::keyClicks(&memo, "typed");

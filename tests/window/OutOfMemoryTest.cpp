@@ -41,7 +41,8 @@ TEST(OutOfMemory, IsShownInTheErrorBoxAndTheWindowGoesOn) {
             "memo4: top=1\\r\\n0:1,1,3\\r\\n\\r\\n1:1,2,4\\r\\n\\r\\n\\r\\n\n");
 }
 
-// Copying a large memo's whole text and pasting a larger one find no memory: each shows the
+// Copying a large memo's whole text, and pasting or dropping a larger one, find no memory: each
+// shows the
 // error box, and the memo holds and shows what it did, the clipboard keeps its text, and the
 // memo goes on taking typing, a deletion of everything and its undoing.
 TEST(OutOfMemory, WhileEditingLeavesTheMemoAndTheClipboardAsTheyWere) {
@@ -55,6 +56,8 @@ TEST(OutOfMemory, WhileEditingLeavesTheMemoAndTheClipboardAsTheyWere) {
   const std::string typed = std::to_string(lines.size() + 5);
 
   EXPECT_EQ(ProbeOutput({"edit", file}),
+            "box: Out of memory.\n"
+            "memo1: " + size + " bytes, aaaaaaaa ... aaaaaa\\r\\n, clipboard 60000000\n"
             "box: Out of memory.\n"
             "memo1: " + size + " bytes, aaaaaaaa ... aaaaaa\\r\\n, clipboard 60000000\n"
             "box: Out of memory.\n"
