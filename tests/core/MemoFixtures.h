@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "classlib/core/EditHistory.h"
 #include "classlib/core/TextSteps.h"
@@ -53,3 +55,39 @@ inline TextChange RandomSplice(std::mt19937& random, const std::string& text) {
   }
   return {start, text.substr(start, std::max(start, end) - start), paired};
 }
+
+// The texts a memo held after each edit, in order, and which of them it holds now: what undo
+// and redo may give back, whichever edits they take back together.
+class TextHistory {
+ public:
+  explicit TextHistory(std::string first) : texts_{std::move(first)} {}
+
+  const std::string& Now() const noexcept { return texts_[at_]; }
+
+  // An edit made `text`: the texts after the one held now are gone for good.
+  void Edited(const std::string& text) {
+    if (text == Now()) return;
+    texts_.resize(at_ + 1);
+    texts_.push_back(text);
+    ++at_;
+  }
+
+  // Whether undo gave back a text held before, the nearest of that name, or redo one after.
+  bool Undone(const std::string& text) { return Find(text, -1); }
+  bool Redone(const std::string& text) { return Find(text, 1); }
+
+ private:
+  bool Find(const std::string& text, std::ptrdiff_t direction) {
+    for (auto at = static_cast<std::ptrdiff_t>(at_); at >= 0 && at < std::ssize(texts_);
+         at += direction) {
+      if (texts_[static_cast<std::size_t>(at)] == text) {
+        at_ = static_cast<std::size_t>(at);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::vector<std::string> texts_;
+  std::size_t at_ = 0;
+};

@@ -15,6 +15,7 @@
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TextSteps.h"
 #include "classlib/forms/qt/Widgets.h"
+#include "tests/core/MemoFixtures.h"
 
 namespace {
 
@@ -354,8 +355,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
   QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard\n"));
   QString copied = Clipboard();
 
-  std::vector<std::string> texts{start};  // what undo and redo may give back
-  std::size_t at = 0;
+  TextHistory history(start);
   const QSize area = widget.contentsRect().size();
   const auto randomPoint = [&] { return QPoint(pick(area.width()), pick(area.height())); };
   const auto shift = [&] { return pick(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier; };
@@ -376,7 +376,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
                                   QString(9000, u'w'), QStringLiteral("\n")};
 
   for (int step = 0; step < (steps > 0 ? steps : 3000); ++step) {
-    std::string model = texts[at];
+    std::string model = history.Now();
     const Selection selection = View().Selected();
     const std::size_t from = selection.Start();
     const std::size_t to = selection.End();
@@ -520,23 +520,11 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
     if (made == kEdit) {
       ASSERT_TRUE(now == model) << "step " << step << ": held " << now.size() << " bytes, "
                                 << model.size() << " expected";
-      if (now != texts[at]) {
-        texts.resize(at + 1);
-        texts.push_back(now);
-        ++at;
-      }
+      history.Edited(now);
     } else if (made == kNoEdit) {
-      ASSERT_TRUE(now == texts[at]) << "step " << step;
+      ASSERT_TRUE(now == history.Now()) << "step " << step;
     } else {
-      // Undo goes back to the nearest text before, redo on to the nearest after.
-      std::ptrdiff_t found = static_cast<std::ptrdiff_t>(at);
-      const std::ptrdiff_t direction = made == kUndo ? -1 : 1;
-      while (found >= 0 && found < static_cast<std::ptrdiff_t>(texts.size()) &&
-             texts[static_cast<std::size_t>(found)] != now) {
-        found += direction;
-      }
-      ASSERT_TRUE(found >= 0 && found < static_cast<std::ptrdiff_t>(texts.size())) << "step " << step;
-      at = static_cast<std::size_t>(found);
+      ASSERT_TRUE(made == kUndo ? history.Undone(now) : history.Redone(now)) << "step " << step;
     }
     ASSERT_TRUE(ShownRows(widget) == AsShownRows(now)) << "step " << step;
     ASSERT_TRUE(AccessibleText() == AsAccessibleText(now)) << "step " << step;
