@@ -32,20 +32,22 @@ QString AsDesktopText(std::string_view held) {
 
 // The held text as a screen reader gets it: a character for each byte.
 QString AsAccessibleText(std::string_view held) {
-  QString text;
-  for (const char c : held) text += QChar(Cp1252ToUnicode(static_cast<unsigned char>(c)));
+  QString text(static_cast<qsizetype>(held.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char c : held) *out++ = QChar(Cp1252ToUnicode(static_cast<unsigned char>(c)));
   return text;
 }
 
 // What the memo draws, its rows run together and each line break a "\n", as UTF-8.
 std::string AsShownRows(std::string_view held) {
-  std::string shown;
+  std::string rows;
+  rows.reserve(held.size());
   for (std::size_t pos = 0; pos < held.size();) {
     const std::size_t breakLength = BreakLengthAt(held, pos);
-    shown += breakLength > 0 ? std::string("\n") : Cp1252ToUtf8(held.substr(pos, 1));
+    rows += breakLength > 0 ? '\n' : held[pos];
     pos += breakLength > 0 ? breakLength : 1;
   }
-  return shown;
+  return Cp1252ToUtf8(rows);
 }
 
 class MemoEditing : public MainWindow {
