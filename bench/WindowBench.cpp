@@ -6,16 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
 #include "BenchMazes.h"
 #include "Unit1.h"
 #include "classlib/forms/qt/Widgets.h"
-#include "classlib/core/LargePages.h"
 
 namespace {
 
@@ -81,9 +83,9 @@ void ShowResults() {
 
 // The memo's widget takes a keystroke or click and paints itself at once, and the display has
 // taken the picture.
-void ShowChange(QPlainTextEdit& widget) {
+void ShowChange(MemoWidget& widget) {
   QApplication::processEvents();
-  widget.viewport()->repaint();
+  widget.repaint();
   QGuiApplication::sync();
 }
 
@@ -139,7 +141,7 @@ void BM_ViewOneLineFile(benchmark::State& state) {
 BENCHMARK(BM_ViewOneLineFile)->Unit(benchmark::kSecond)->UseRealTime();
 
 // Shows the file in Memo1 and gives its widget.
-QPlainTextEdit& ViewInMemo1(const std::string& file) {
+MemoWidget& ViewInMemo1(const std::string& file) {
   Form1->Edit1->SetText(file);
   Form1->Button1->Click();
   ShowResults();
@@ -149,37 +151,99 @@ QPlainTextEdit& ViewInMemo1(const std::string& file) {
 // Clicking into a memo that shows a 10 MB line, then scrolling a page down in it.
 void BM_ClickAndScrollInOneLine(benchmark::State& state) {
   const Window window(state);
-  QPlainTextEdit& widget = ViewInMemo1(OneLineFile());
+  MemoWidget& widget = ViewInMemo1(OneLineFile());
   for (auto _ : state) {
-    QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
     QTest::keyClick(&widget, Qt::Key_PageDown);
     ShowChange(widget);
   }
 }
 BENCHMARK(BM_ClickAndScrollInOneLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A keystroke at the start of a memo holding 20 MB, where the most of its text moves.
-void BM_TypeIntoLargeMemo(benchmark::State& state) {
+// Places from the start to the end of the memo's text, the same for every run.
+std::size_t SomePlace(const MemoWidget& widget, std::uint64_t& seed) {
+  seed = seed * 6364136223846793005u + 1442695040888963407u;
+  return static_cast<std::size_t>((seed >> 33) % (widget.View().Text().size() + 1));
+}
+
+// A keystroke at a place anywhere in a memo, until the memo has painted it: in a memo of 20 MB
+// in lines (arg 0), and in a memo of one 10 MB line (arg 1).
+void BM_TypeAnywhere(benchmark::State& state) {
   const Window window(state);
-  QPlainTextEdit& widget = ViewInMemo1(TypingFile());
+  MemoWidget& widget = ViewInMemo1(state.range(0) == 0 ? TypingFile() : OneLineFile());
+  const std::size_t before = widget.View().Text().size();
   widget.setFocus();
-  widget.moveCursor(QTextCursor::Start);
+  std::uint64_t seed = 1;
   for (auto _ : state) {
+    state.PauseTiming();
+    const std::size_t place = SomePlace(widget, seed);
+    widget.View().Select({place, place});
+    widget.View().ShowPosition(place);
+    ShowChange(widget);
+    state.ResumeTiming();
     QTest::keyClick(&widget, Qt::Key_X);
     ShowChange(widget);
   }
-  // The held text must have taken every keystroke.
-  const auto typed = static_cast<std::uintmax_t>(state.iterations());
-  if (Form1->Memo1->Text().size() != std::filesystem::file_size(TypingFile()) + typed) {
+  if (widget.View().Text().size() != before + static_cast<std::size_t>(state.iterations())) {
     state.SkipWithError("the memo lost a keystroke");
   }
 }
-BENCHMARK(BM_TypeIntoLargeMemo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypeAnywhere)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Keys that move the cursor through a 10 MB line, each until the memo has painted: Right,
+// Down, PageDown, and Ctrl+End the first time after the line is shown, when the line's rows are
+// not known yet.
+void BM_MoveInOneLine(benchmark::State& state) {
+  const Window window(state);
+  MemoWidget& widget = ViewInMemo1(OneLineFile());
+  widget.setFocus();
+  const bool toTheEnd = state.range(0) == 3;
+  const Qt::Key key = std::array{Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End}[state.range(0)];
+  for (auto _ : state) {
+    if (toTheEnd) {
+      state.PauseTiming();
+      // The line shown afresh, its rows forgotten.
+      const std::string line(widget.View().Text());
+      Form1->Memo1->SetText("");
+      Form1->Memo1->SetText(line);
+      ShowChange(widget);
+      state.ResumeTiming();
+    }
+    QTest::keyClick(&widget, key, toTheEnd ? Qt::ControlModifier : Qt::NoModifier);
+    ShowChange(widget);
+  }
+  state.SetLabel(std::array{"Right", "Down", "PageDown", "Ctrl+End"}[state.range(0)]);
+}
+BENCHMARK(BM_MoveInOneLine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Pasting a 10 MB line, from the clipboard as another program would have put it there, into an
+// empty memo (arg 0) and into the middle of a memo that holds a 10 MB line (arg 1).
+void BM_PasteOneLine(benchmark::State& state) {
+  const Window window(state);
+  const std::string line = [] {
+    std::ifstream in(OneLineFile(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }();
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+  MemoWidget& widget = Form1->Memo1->Widget();
+  widget.setFocus();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form1->Memo1->SetText(state.range(0) == 0 ? std::string() : line);
+    widget.View().Select({line.size() / 2, line.size() / 2});
+    ShowChange(widget);
+    state.ResumeTiming();
+    QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+    ShowChange(widget);
+  }
+  const std::size_t expected = state.range(0) == 0 ? line.size() : 2 * line.size();
+  if (widget.View().Text().size() != expected) state.SkipWithError("the paste went wrong");
+}
+BENCHMARK(BM_PasteOneLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  RestartWithLargePages(argv);  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qt(argc, argv);
   benchmark::Initialize(&argc, argv);

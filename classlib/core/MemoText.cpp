@@ -1,6 +1,7 @@
 #include "MemoText.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Exceptions.h"
 
@@ -112,8 +113,23 @@ void MemoText::Replace(std::string text) {
 
 void MemoText::Splice(std::size_t offset, std::size_t count, std::string_view bytes) {
   if (count == 0 && bytes.empty()) return;
+  MakeRoom(text_.size() - count + bytes.size());
   text_.replace(offset, count, bytes);
   Changed();
+}
+
+void MemoText::MakeRoom(std::size_t size) {
+  if (size <= text_.capacity()) return;
+  try {
+    // Room to spare, so that typing goes on without a copy of the whole text a keystroke.
+    text_.reserve(size);
+  } catch (const std::bad_alloc&) {
+    // The room to spare may be what is missing: the text alone may still fit.
+    std::string exact;
+    exact.reserve(size);
+    exact = text_;
+    text_.swap(exact);
+  }
 }
 
 void MemoText::Store(std::string text) {

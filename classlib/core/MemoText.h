@@ -42,8 +42,13 @@ class MemoText final : public TextBox {
 
   // Puts `bytes` in place of the `count` bytes at `offset`, as they stand: an edit the user
   // made, already fitted to the capacity. The bytes taken out hold whole line breaks, and the
-  // ones put in pair theirs, so text whose breaks were all pairs stays so.
+  // ones put in pair theirs, so text whose breaks were all pairs stays so. When there is no
+  // memory for it, std::bad_alloc, and the text is as it was.
   void Splice(std::size_t offset, std::size_t count, std::string_view bytes);
+
+  // Makes room for the text to grow to `size` bytes, so that splices up to that size take no
+  // memory and cannot fail. std::bad_alloc when there is none, and nothing changes.
+  void MakeRoom(std::size_t size);
 
   // The text without a copy.
   const std::string& View() const noexcept { return text_; }

@@ -11,10 +11,8 @@
 // The window system's multi-line text box, which the back end defines.
 class MemoWidget;
 
-// A multi-line text box. The text it holds (8-bit, line breaks as CR LF pairs) is the truth;
-// its widget shows that text, and each edit the user makes there is applied to the held text.
-// The widget is brought up to date once the running command is over, so a command that sets a
-// large text many times does not redraw it each time.
+// A multi-line text box. The text it holds (8-bit, line breaks as CR LF pairs) is the truth:
+// its widget draws that text, and every edit the user makes there is an edit of the held text.
 class TMemo : public TObject {
  public:
   // Its text is the design text as one line, with a line break after it.

@@ -1,13 +1,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "MemoRowsQt.h"
 #include "classlib/forms/qt/Widgets.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct ControlCase {
 void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.name; }
 
 QString ShownText(QWidget* widget) {
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return memo->toPlainText();
+  if (auto* memo = dynamic_cast<MemoWidget*>(widget)) return QString::fromStdString(ShownRows(*memo));
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
   return qobject_cast<QPushButton*>(widget)->text();
 }
@@ -108,8 +108,8 @@ TEST_F(MainWindow, SelectsAnEditsWholeTextWhenTabEntersIt) {
 
 TEST_F(MainWindow, TabInAMemoMovesOnAndEnterBreaksTheLine) {
   ShowAndActivate();
-  QPlainTextEdit& memo = Form1->Memo1->Widget();
-  memo.moveCursor(QTextCursor::End);
+  MemoWidget& memo = Form1->Memo1->Widget();
+  QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClick(&memo, Qt::Key_Return);
   QTest::keyClick(&memo, Qt::Key_X);
   QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_Eacute, QString(u'\u00E9'), Qt::NoModifier);

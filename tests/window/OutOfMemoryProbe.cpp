@@ -1,23 +1,25 @@
 // Runs the main window with little memory to spare, as a child of the window tests, and prints
-// what each press showed:
+// what each press or edit showed:
 //   out-of-memory-probe press LARGE_FILE SMALL_MAZE    a file and a grid that do not fit
-//   out-of-memory-probe show FILE SMALL_FILE           a file that fits, but not on the screen
+//   out-of-memory-probe edit FILE                      a file that fits, then edits that do not
 
 #include <QApplication>
-#include <QInputMethodEvent>
-#include <QPlainTextEdit>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "Unit1.h"
-#include "classlib/forms/qt/QtText.h"
 #include "classlib/forms/qt/Widgets.h"
 #include "tests/support/LimitedChild.h"
 
 namespace {
 
 // A text with its line breaks written out, on one line; a long one is cut short.
-std::string OnOneLine(const std::string& text) {
+std::string OnOneLine(std::string_view text) {
   std::string shown;
   for (const char c : text.substr(0, 40)) {
     if (c == '\r') {
@@ -34,9 +36,11 @@ std::string OnOneLine(const std::string& text) {
 
 std::string Shown(const TMemo& memo) { return OnOneLine(memo.Text()); }
 
-// What the memo's widget shows, its paragraph and line breaks as CR LF.
-std::string OnScreen(TMemo& memo) {
-  return OnOneLine(FromDisplayedText(memo.Widget().document()->toRawText()));
+// A large memo's text without a copy of it: its size, and how it starts and ends.
+std::string Summary(TMemo& memo) {
+  const std::string_view text = memo.Widget().View().Text();
+  return std::to_string(text.size()) + " bytes, " + OnOneLine(text.substr(0, 8)) + " ... " +
+         OnOneLine(text.substr(text.size() - std::min<std::size_t>(text.size(), 8)));
 }
 
 void PressMaze(const std::string& file, const std::string& rows, const std::string& cols) {
@@ -67,24 +71,47 @@ void PressBoth(const std::string& largeFile, const std::string& smallMaze) {
   std::cout << "memo4: " << Shown(*Form1->Memo4) << '\n';
 }
 
-// The viewer reads a file it can hold but not show; afterwards Memo1 shows what it holds, and
-// takes a small file and typing.
-void ShowBeyondMemory(const std::string& file, const std::string& smallFile) {
-  View(file);
-  std::cout << "memo1: " << Shown(*Form1->Memo1) << " | " << OnScreen(*Form1->Memo1) << '\n';
-  View(smallFile);
-  QPlainTextEdit& widget = Form1->Memo1->Widget();
-  widget.moveCursor(QTextCursor::End);
-  QInputMethodEvent typing;
-  typing.setCommitString(QStringLiteral("typed"));
-  QApplication::sendEvent(&widget, &typing);
-  std::cout << "memo1: " << Shown(*Form1->Memo1) << " | " << OnScreen(*Form1->Memo1) << '\n';
+// Edits of a large text that find no memory: copying it all, pasting a text larger still. Each
+// shows the error and leaves the memo and the clipboard as they were; typing, deleting it all
+// and undoing that still work.
+void EditBeyondMemory() {
+  MemoWidget& memo = Form1->Memo1->Widget();
+  memo.setFocus();
+  const auto key = [&](QKeySequence::StandardKey standard) {
+    const QKeyCombination combination = QKeySequence::keyBindings(standard).front()[0];
+    QTest::keyClick(&memo, combination.key(), combination.keyboardModifiers());
+  };
+  const auto report = [&] {
+    std::cout << "memo1: " << Summary(*Form1->Memo1) << ", clipboard "
+              << QGuiApplication::clipboard()->text().size() << '\n';
+  };
+  key(QKeySequence::SelectAll);
+  key(QKeySequence::Copy);
+  report();
+  key(QKeySequence::Paste);
+  report();
+  // The same text dragged in from another program and dropped.
+  const QPointF at = memo.TextOrigin();
+  const QMimeData& dragged = *QGuiApplication::clipboard()->mimeData();
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&memo, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&memo, &drop);
+  report();
+  key(QKeySequence::MoveToEndOfDocument);
+  QTest::keyClicks(&memo, "typed");
+  report();
+  key(QKeySequence::SelectAll);
+  QTest::keyClick(&memo, Qt::Key_Delete);
+  std::cout << "memo1: " << Form1->Memo1->Text().size() << " bytes\n";
+  key(QKeySequence::Undo);
+  report();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) return 2;
+  if (argc < 3) return 2;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qt(argc, argv);
   TApplication application;
@@ -92,13 +119,18 @@ int main(int argc, char* argv[]) {
       [](const ErrorBox& box) { std::cout << "box: " << box.text << '\n'; });
   application.CreateForm(Form1);
   const std::string scenario = argv[1];
+  if (scenario == "edit") {
+    // A file that fits, and a clipboard text larger than the memory the edits will find.
+    View(argv[2]);
+    QGuiApplication::clipboard()->setText(QString(60'000'000, u'c'));
+  }
   QApplication::processEvents();
 
   if (!LimitAddressSpaceGrowth(std::size_t{48} << 20)) return 2;
   if (scenario == "press") {
     PressBoth(argv[2], argv[3]);
-  } else if (scenario == "show") {
-    ShowBeyondMemory(argv[2], argv[3]);
+  } else if (scenario == "edit") {
+    EditBeyondMemory();
   } else {
     return 2;
   }

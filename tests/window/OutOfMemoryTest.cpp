@@ -41,21 +41,30 @@ TEST(OutOfMemory, IsShownInTheErrorBoxAndTheWindowGoesOn) {
             "memo4: top=1\\r\\n0:1,1,3\\r\\n\\r\\n1:1,2,4\\r\\n\\r\\n\\r\\n\n");
 }
 
-// A file the viewer can read but whose text the widget has no memory to show: the error box
-// says so, Memo1 keeps the text it held and showed, and it goes on taking texts and typing.
-TEST(OutOfMemory, WhileShowingTheViewersTextLeavesMemo1AsItWas) {
+// Copying a large memo's whole text, and pasting or dropping a larger one, find no memory: each
+// shows the
+// error box, and the memo holds and shows what it did, the clipboard keeps its text, and the
+// memo goes on taking typing, a deletion of everything and its undoing.
+TEST(OutOfMemory, WhileEditingLeavesTheMemoAndTheClipboardAsTheyWere) {
   if (UnderAddressSanitizer()) GTEST_SKIP() << "the address checker reserves more address space";
   const ScratchDirectory dir;
-  const std::string line = std::string(99, 'a') + "\r";
+  const std::string line = std::string(99, 'a') + "\r\n";
   std::string lines;
   while (lines.size() < (std::size_t{12} << 20)) lines += line;
   const std::string file = dir.Write("big.txt", lines);
-  const std::string smallFile = dir.Write("small.txt", "small\r\n");
+  const std::string size = std::to_string(lines.size());
+  const std::string typed = std::to_string(lines.size() + 5);
 
-  EXPECT_EQ(ProbeOutput({"show", file, smallFile}),
+  EXPECT_EQ(ProbeOutput({"edit", file}),
             "box: Out of memory.\n"
-            "memo1: Memo1\\r\\n | Memo1\\r\\n\n"
-            "memo1: small\\r\\ntyped | small\\r\\ntyped\n");
+            "memo1: " + size + " bytes, aaaaaaaa ... aaaaaa\\r\\n, clipboard 60000000\n"
+            "box: Out of memory.\n"
+            "memo1: " + size + " bytes, aaaaaaaa ... aaaaaa\\r\\n, clipboard 60000000\n"
+            "box: Out of memory.\n"
+            "memo1: " + size + " bytes, aaaaaaaa ... aaaaaa\\r\\n, clipboard 60000000\n"
+            "memo1: " + typed + " bytes, aaaaaaaa ... a\\r\\ntyped, clipboard 60000000\n"
+            "memo1: 0 bytes\n"
+            "memo1: " + typed + " bytes, aaaaaaaa ... a\\r\\ntyped, clipboard 60000000\n");
 }
 
 }  // namespace

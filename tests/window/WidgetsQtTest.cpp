@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -14,13 +13,27 @@
 
 namespace {
 
+// Counts the paint events a widget gets.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 TEST_F(MazePress, RedrawsEachMemoOnceAfterTheCommand) {
-  int redraws = 0;
-  QObject::connect(&Form1->Memo2->Widget(), &QPlainTextEdit::textChanged, [&] { ++redraws; });
-  Press("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "4", "4");
-  EXPECT_EQ(redraws, 0);
+  ShowAndActivate();
   LetWidgetsCatchUp();
-  EXPECT_EQ(redraws, 1);
+  const PaintCount memo2(Form1->Memo2->Widget());
+  Press("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "4", "4");
+  EXPECT_EQ(memo2.paints, 0);
+  LetWidgetsCatchUp();
+  EXPECT_EQ(memo2.paints, 1);
 }
 
 TEST_F(MazePress, RunsFromEnterOnItsButtonButNotFromEnterInAnEdit) {
@@ -48,19 +61,17 @@ TEST_F(MazePress, ViewerRunsFromEnterOnButton1) {
 TEST_F(TextViewer, LeavesMemo1UntouchedWhenTheFileIsUnchanged) {
   View("first\nsecond\n");
   LetWidgetsCatchUp();
-  QPlainTextEdit& widget = Form1->Memo1->Widget();
-  QTextCursor cursor = widget.textCursor();
-  cursor.setPosition(3);
-  widget.setTextCursor(cursor);
+  MemoView& memo = Form1->Memo1->Widget().View();
+  memo.Select({3, 3});
   Form1->Button1->Click();
   LetWidgetsCatchUp();
-  EXPECT_EQ(widget.textCursor().position(), 3);
+  EXPECT_EQ(memo.Selected().cursor, 3u);
 }
 
 TEST_F(TextViewer, ReplacesWhatTheUserTypedOnTheNextPress) {
   View("file text");
   LetWidgetsCatchUp();  // the user types into the text once it shows
-  Form1->Memo1->Widget().appendPlainText("typed");
+  QTest::keyClicks(&Form1->Memo1->Widget(), "typed");
   ASSERT_NE(Form1->Memo1->Text(), "file text\r\n");
   Form1->Button1->Click();
   EXPECT_EQ(Form1->Memo1->Text(), "file text\r\n");

@@ -2,13 +2,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "MemoRowsQt.h"
 #include "WindowProbe.h"
 #include "classlib/forms/TApplication.h"
 #include "classlib/forms/TForm.h"
 #include "classlib/forms/TMemo.h"
 #include "classlib/forms/qt/Widgets.h"
 
-std::string ShownIn(TMemo& memo) { return memo.Widget().toPlainText().toStdString(); }
+std::string ShownIn(TMemo& memo) { return ShownRows(memo.Widget()); }
 
 void LetWidgetsCatchUp() { QApplication::processEvents(); }
 

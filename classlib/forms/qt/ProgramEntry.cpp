@@ -10,7 +10,6 @@
 #include <iostream>
 #include <string>
 
-#include "classlib/core/LargePages.h"
 #include "classlib/core/TerminalText.h"
 #include "classlib/forms/TApplication.h"
 
@@ -54,7 +53,6 @@ void ExitWhenTheDisplayFails(QtMsgType type, const QMessageLogContext&, const QS
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  RestartWithLargePages(argv);
   if (!DisplayNamed()) {
     std::cerr << kNoDisplay;
     return EXIT_FAILURE;

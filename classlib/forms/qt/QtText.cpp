@@ -1,22 +1,15 @@
 #include "classlib/forms/qt/QtText.h"
 
 #include "classlib/core/CodePage.h"
-#include "classlib/core/ShownText.h"
 
 namespace {
 
-bool IsBreak(char16_t unit) {
-  return unit == u'\n' || unit == kParagraphSeparator || unit == kLineSeparator;
-}
-
-std::string InCodePage(const QString& text, bool breaksAsPairs) {
+std::string InCodePage(const QString& text) {
   std::string converted;
   converted.reserve(static_cast<std::size_t>(text.size()));
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
-    if (breaksAsPairs && IsBreak(c.unicode())) {
-      converted += "\r\n";
-    } else if (c.isSurrogate()) {
+    if (c.isSurrogate()) {
       // A character beyond the first 65536 takes two code units but is one character.
       if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
       converted += '?';
@@ -40,6 +33,4 @@ QString ToWindowTitle(std::string_view text) {
   return ToQString(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
-std::string FromQString(const QString& text) { return InCodePage(text, false); }
-
-std::string FromDisplayedText(const QString& text) { return InCodePage(text, true); }
+std::string FromQString(const QString& text) { return InCodePage(text); }

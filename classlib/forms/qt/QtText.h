@@ -15,5 +15,3 @@ QString ToWindowTitle(std::string_view text);
 // A character the code page cannot hold becomes "?".
 std::string FromQString(const QString& text);
 
-// What the user typed into a memo's widget, its paragraph and line breaks as CR LF pairs.
-std::string FromDisplayedText(const QString& text);
