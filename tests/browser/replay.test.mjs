@@ -70,7 +70,7 @@ async function open(file, viewport = { width: 1280, height: 800 }) {
   });
   await page.setViewportSize(viewport);
   await page.goto(url);
-  await nextFrame(page);
+  await ready(page);
   return {
     page,
     async close() {
@@ -78,6 +78,12 @@ async function open(file, viewport = { width: 1280, height: 800 }) {
       assert.deepEqual(problems, []);
     },
   };
+}
+
+// Waits until the page has read its data and drawn the maze.
+async function ready(page) {
+  await page.waitForFunction(() => document.body.dataset.readyAt ||
+                                   document.body.dataset.state === 'damaged');
 }
 
 // Waits until the page has drawn what the last input asked for.
@@ -212,9 +218,11 @@ describe('a 7 x 7 maze with a way out', () => {
         const y = (Number(top) + ((r + pr) / 2 + 0.5) * Number(cell)) * ratio;
         return [...pixels.getImageData(Math.round(x), Math.round(y), 1, 1).data.slice(0, 3)];
       });
-      return between;
+      const trail = getComputedStyle(document.documentElement).getPropertyValue('--trail').trim();
+      const value = parseInt(trail.slice(1), 16);
+      return { between, trail: [value >> 16, (value >> 8) & 255, value & 255] };
     }, points);
-    for (const colour of colours) assert.deepEqual(colour, [0xe8, 0x39, 0x1d]);
+    for (const colour of colours.between) assert.deepEqual(colour, colours.trail);
     await close();
   });
 
@@ -304,7 +312,8 @@ describe('runs with nothing to play', () => {
       assert.equal(view.entered, entered);
       assert.equal(view.outcome,
                    `No way out: the search entered ${entered} cell${entered === 1 ? '' : 's'}`);
-      const controls = await page.$$eval('button, #scrubber', (all) => all.map((c) => c.disabled));
+      const controls = await page.$$eval('#controls button, #scrubber', (all) => all.map(
+          (c) => c.disabled || c.getAttribute('aria-disabled') === 'true'));
       assert.ok(controls.every(Boolean), 'every control is disabled');
       const noteShown = await page.$eval('#no-search', (p) => !p.hidden && p.textContent);
       if (note) {

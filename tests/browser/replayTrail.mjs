@@ -4,11 +4,24 @@ import { readFileSync } from 'node:fs';
 
 const DATA = /<script type="application\/json" id="replay-data">([\s\S]*?)<\/script>/;
 
-// The page's data: name, rows, cols, title, walls (base64 bits) and steps.
+// The comments inside the element of the given id, joined.
+function commentsIn(html, id) {
+  const at = html.indexOf(`<div id="${id}" hidden>`);
+  if (at < 0) return '';
+  const end = html.indexOf('</div>', at);
+  return [...html.slice(at, end).matchAll(/<!--([\s\S]*?)-->/g)].map((m) => m[1]).join('');
+}
+
+// The page's data: name, rows, cols, title, walls (base64 bits) and steps, read from the
+// page's header and the comments that hold the walls and the steps.
 export function pageData(file) {
-  const match = DATA.exec(readFileSync(file, 'utf8'));
+  const html = readFileSync(file, 'utf8');
+  const match = DATA.exec(html);
   if (!match) throw new Error(`${file} holds no replay data`);
-  return JSON.parse(match[1]);
+  const header = JSON.parse(match[1]);
+  const steps = commentsIn(html, 'replay-steps');
+  if (steps.length !== header.steps) throw new Error(`${file} holds ${steps.length} steps`);
+  return { ...header, stepCount: header.steps, walls: commentsIn(html, 'replay-walls'), steps };
 }
 
 const MOVES = [[-1, 0], [-1, 1], [0, 1], [1, 1], [1, 0], [1, -1], [0, -1], [-1, -1]];

@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <utility>
 
-#include "JsonText.h"
 #include "OutcomeTitle.h"
 #include "ReplayTemplate.h"
 #include "SvgNumber.h"
 #include "classlib/core/CodePage.h"
+#include "classlib/core/TerminalText.h"
 
 namespace {
 
 constexpr std::string_view kTitleSlot = "{{title}}";
 constexpr std::string_view kDataSlot = "{{data}}";
+constexpr std::string_view kWallsSlot = "{{walls}}";
+constexpr std::string_view kStepsSlot = "{{steps}}";
 
 // The walls a bit a cell, row by row, the first cell in the lowest bit of the first byte, in
 // base64: a million cells take 167 KB.
@@ -70,54 +72,110 @@ std::string HtmlText(std::string_view text) {
   return html;
 }
 
-// A JSON string inside a script element: no "<" may stand in it, or "</script>" in a name
-// would end the element; "\u003c" stands for it instead.
-void AppendJsonInScript(std::string& json, std::string_view codePageText) {
-  std::string quoted;
-  AppendJsonString(quoted, codePageText);
-  for (const char c : quoted) {
-    if (c == '<') {
-      json += "\\u003c";
+void AppendUtf16Escape(std::string& json, std::uint32_t unit) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  json += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) json += kHex[(unit >> shift) & 15];
+}
+
+// The name as given, as a JSON string inside a script element: every UTF-8 character as it is,
+// but for the quote, the backslash and the control characters, escaped as JSON escapes them,
+// and "<", so that "</script>" in a name cannot end the element. A byte that is no part of a
+// UTF-8 character becomes the lone surrogate U+DC80 to U+DCFF, which no character is, so that
+// the page can show the byte itself.
+void AppendNameInScript(std::string& json, std::string_view name) {
+  json += '"';
+  for (std::size_t pos = 0; pos < name.size();) {
+    const std::size_t start = pos;
+    const auto character = DecodeUtf8(name, pos);
+    if (!character) {
+      AppendUtf16Escape(json, 0xDC00u + static_cast<unsigned char>(name[pos++]));
+    } else if (*character == U'"' || *character == U'\\') {
+      json += '\\';
+      json += static_cast<char>(*character);
+    } else if (IsControlCharacter(*character) || *character == U'<') {
+      AppendUtf16Escape(json, *character);
     } else {
-      json += c;
+      json.append(name.substr(start, pos - start));
     }
+  }
+  json += '"';
+}
+
+// The outcome's words as a JSON string inside a script element, as the name is.
+void AppendTitleInScript(std::string& json, std::string_view codePageText) {
+  AppendNameInScript(json, Cp1252ToUtf8(codePageText));
+}
+
+// Big texts go into comments of at most this many characters: a browser reads a comment several
+// times as fast as the text of a script element, and the page counts the comments read so far
+// to show its progress while the rest arrives. Base64 and the steps' letters hold no "-" or ">",
+// so nothing in them can end a comment; a multiple of 4 keeps each comment whole base64.
+constexpr std::size_t kCommentChars = std::size_t{1} << 20;
+
+std::size_t CommentCount(std::size_t chars) { return (chars + kCommentChars - 1) / kCommentChars; }
+
+void AppendInComments(std::string& html, std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); at += kCommentChars) {
+    html += "<!--";
+    html.append(text.substr(at, kCommentChars));
+    html += "-->";
   }
 }
 
-std::string PageData(const SearchedMaze& searched, std::string_view steps,
-                     std::string_view mazeName) {
-  const std::string walls = WallBits(searched.maze);
-  std::string json;
-  json.reserve(walls.size() + steps.size() + mazeName.size() + 256);
-  json += "{\"name\": ";
-  AppendJsonInScript(json, mazeName);
+std::string PageData(const SearchedMaze& searched, std::size_t wallChars,
+                     std::string_view steps, std::optional<std::string_view> mazeName) {
+  std::string json = "{\"name\": ";
+  if (mazeName) {
+    AppendNameInScript(json, *mazeName);
+  } else {
+    json += "null";
+  }
   json += ", \"rows\": ";
   AppendInteger(json, searched.maze.Rows());
   json += ", \"cols\": ";
   AppendInteger(json, searched.maze.Cols());
   json += ", \"title\": ";
-  AppendJsonInScript(json, OutcomeTitle(searched));
-  json += ", \"walls\": \"" + walls + "\", \"steps\": \"";
-  json.append(steps);  // letters and digits only
-  json += "\"}";
+  AppendTitleInScript(json, OutcomeTitle(searched));
+  json += ", \"steps\": ";
+  AppendInteger(json, static_cast<std::int64_t>(steps.size()));
+  json += ", \"wallComments\": ";
+  AppendInteger(json, static_cast<std::int64_t>(CommentCount(wallChars)));
+  json += ", \"stepComments\": ";
+  AppendInteger(json, static_cast<std::int64_t>(CommentCount(steps.size())));
+  json += "}";
   return json;
+}
+
+// The title as a tab shows it: control characters and stray bytes escaped, as on a terminal.
+std::string PageTitle(std::optional<std::string_view> mazeName) {
+  return HtmlText("Search replay: " +
+                  (mazeName ? TerminalLine(*mazeName) : std::string("standard input")));
 }
 
 }  // namespace
 
 std::string ReplayPage(const SearchedMaze& searched, std::string_view steps,
-                       std::string_view mazeName) {
-  const std::string title = HtmlText("Search replay: " + Cp1252ToUtf8(mazeName));
-  const std::string data = PageData(searched, steps, mazeName);
+                       std::optional<std::string_view> mazeName) {
+  const std::string walls = WallBits(searched.maze);
+  const std::string title = PageTitle(mazeName);
+  const std::string data = PageData(searched, walls.size(), steps, mazeName);
   const std::string_view page = kReplayTemplate;
-  const std::size_t titleAt = page.find(kTitleSlot);
-  const std::size_t dataAt = page.find(kDataSlot);
   std::string html;
-  html.reserve(page.size() + title.size() + data.size());
-  html.append(page.substr(0, titleAt));
-  html += title;
-  html.append(page.substr(titleAt + kTitleSlot.size(), dataAt - titleAt - kTitleSlot.size()));
-  html += data;
-  html.append(page.substr(dataAt + kDataSlot.size()));
+  html.reserve(page.size() + title.size() + data.size() + walls.size() + steps.size() +
+               7 * (CommentCount(walls.size()) + CommentCount(steps.size())));
+  // The slots in the order they stand in the template.
+  std::size_t done = 0;
+  const auto fill = [&](std::string_view slot, const auto& append) {
+    const std::size_t at = page.find(slot, done);
+    html.append(page.substr(done, at - done));
+    append();
+    done = at + slot.size();
+  };
+  fill(kTitleSlot, [&] { html += title; });
+  fill(kDataSlot, [&] { html += data; });
+  fill(kWallsSlot, [&] { AppendInComments(html, walls); });
+  fill(kStepsSlot, [&] { AppendInComments(html, steps); });
+  html.append(page.substr(done));
   return html;
 }

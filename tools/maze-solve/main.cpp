@@ -3,6 +3,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "MazePicture.h"
@@ -47,12 +48,23 @@ std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveO
   return WriteMade(request.picture, outcome, "the picture", out, MazePicture);
 }
 
+// Tells how big a page is before it is written, when a browser will take long over it.
+void TellOfALargePage(std::size_t bytes) {
+  if (bytes <= kLargeReplayPageBytes) return;
+  ReportProblem(kSolveTool.name, "the replay page is " + std::to_string((bytes + 500'000) / 1'000'000) +
+                                     " MB, so a browser takes some seconds to open it");
+}
+
 std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome,
                                        std::ostream& out) {
-  const std::string mazeName = FileName::FromCommandLine(request.fileName).Shown();
+  const FileName maze = FileName::FromCommandLine(request.fileName);
+  std::optional<std::string_view> mazeName;
+  if (!maze.IsStandardInput()) mazeName = maze.Name();
   return WriteMade(request.replay, outcome, "the replay page", out,
                    [&](const SearchedMaze& searched) {
-                     return ReplayPage(searched, outcome.recording.Steps(), mazeName);
+                     std::string page = ReplayPage(searched, outcome.recording.Steps(), mazeName);
+                     TellOfALargePage(page.size());
+                     return page;
                    });
 }
 
