@@ -39,16 +39,26 @@ TEST(ReplayPage, NamesStandardInputAsSuch) {
   EXPECT_NE(page.find("\"name\": null"), std::string::npos);
 }
 
+// The steps go as bits: 0 a way back, 1 and three bits a cell entered, the exit told apart.
+TEST(ReplayPage, WritesTheStepsAsBits) {
+  const std::string page = ReplayPage(WalledIn(), "0b7x", "steps.txt");
+  EXPECT_NE(page.find("\"steps\": 4, \"exit\": true"), std::string::npos);
+  // 1000 0 1111, then padding: 0x87 0x80.
+  EXPECT_NE(page.find("<div id=\"replay-steps\" hidden><!--h4A=--></div>"), std::string::npos);
+}
+
 // The walls and the steps go into comments of a mebibyte at most, which nothing in them ends.
 TEST(ReplayPage, PutsBigTextsIntoWholeComments) {
-  const std::string steps((1u << 20) + 5, 'b');
+  const std::string steps(1572870, '0');  // 4 bits each: a little over 2^20 base64 digits
   const std::string page = ReplayPage(WalledIn(), steps, "big.txt");
-  EXPECT_NE(page.find("\"steps\": 1048581, \"wallComments\": 1, \"stepComments\": 2"),
+  EXPECT_NE(page.find("\"exit\": false, \"wallComments\": 1, \"stepComments\": 2"),
             std::string::npos);
-  const auto stepsAt = page.find("<div id=\"replay-steps\" hidden><!--");
+  const std::string opening = "<div id=\"replay-steps\" hidden><!--";
+  const auto stepsAt = page.find(opening);
   ASSERT_NE(stepsAt, std::string::npos);
-  EXPECT_EQ(page.find("--><!--" + std::string(5, 'b') + "--></div>"),
-            stepsAt + 34 + (1u << 20));
+  const auto firstEnd = page.find("--><!--", stepsAt);
+  EXPECT_EQ(firstEnd, stepsAt + opening.size() + (1u << 20));
+  EXPECT_EQ(page.find("-->", firstEnd + 7), page.find("--></div>", stepsAt));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "OutcomeTitle.h"
 #include "ReplayTemplate.h"
+#include "SearchRecording.h"
 #include "SvgNumber.h"
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TerminalText.h"
@@ -17,24 +18,9 @@ constexpr std::string_view kDataSlot = "{{data}}";
 constexpr std::string_view kWallsSlot = "{{walls}}";
 constexpr std::string_view kStepsSlot = "{{steps}}";
 
-// The walls a bit a cell, row by row, the first cell in the lowest bit of the first byte, in
-// base64: a million cells take 167 KB.
-std::string WallBits(const MazeGrid& maze) {
+std::string Base64(std::string_view bytes) {
   constexpr std::string_view kDigits =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string bytes;
-  const auto cells = static_cast<std::size_t>(maze.Rows()) * static_cast<std::size_t>(maze.Cols());
-  bytes.reserve((cells + 7) / 8);
-  std::uint8_t byte = 0;
-  std::size_t cell = 0;
-  for (std::int32_t row = 0; row < maze.Rows(); ++row) {
-    for (std::int32_t col = 0; col < maze.Cols(); ++col, ++cell) {
-      if (maze[row][col] != 0) byte |= static_cast<std::uint8_t>(1u << (cell % 8));
-      if (cell % 8 == 7) bytes += static_cast<char>(std::exchange(byte, 0));
-    }
-  }
-  if (cell % 8 != 0) bytes += static_cast<char>(byte);
-
   std::string base64;
   base64.reserve((bytes.size() + 2) / 3 * 4);
   for (std::size_t at = 0; at < bytes.size(); at += 3) {
@@ -49,6 +35,57 @@ std::string WallBits(const MazeGrid& maze) {
     }
   }
   return base64;
+}
+
+// The walls a bit a cell, row by row, the first cell in the lowest bit of the first byte, in
+// base64: a million cells take 167 KB.
+std::string WallBits(const MazeGrid& maze) {
+  std::string bytes;
+  const auto cells = static_cast<std::size_t>(maze.Rows()) * static_cast<std::size_t>(maze.Cols());
+  bytes.reserve((cells + 7) / 8);
+  std::uint8_t byte = 0;
+  std::size_t cell = 0;
+  for (std::int32_t row = 0; row < maze.Rows(); ++row) {
+    for (std::int32_t col = 0; col < maze.Cols(); ++col, ++cell) {
+      if (maze[row][col] != 0) byte |= static_cast<std::uint8_t>(1u << (cell % 8));
+      if (cell % 8 == 7) bytes += static_cast<char>(std::exchange(byte, 0));
+    }
+  }
+  if (cell % 8 != 0) bytes += static_cast<char>(byte);
+  return Base64(bytes);
+}
+
+// The steps in as few bits as a plain rule gives, since a big page takes its browser long to
+// read: a way back as 0, a cell entered as 1 and its direction in three bits, from the highest
+// bit of the first byte on, in base64. The exit, which can only be the last step, is told in
+// the page's data instead. Half the steps or so are ways back: some 2.6 bits a step.
+std::string StepBits(std::string_view steps) {
+  std::string bytes;
+  bytes.reserve(steps.size() / 3 + 1);
+  std::uint32_t pending = 0;  // bits not yet in a byte, the last in the lowest
+  int pendingCount = 0;
+  const auto put = [&](std::uint32_t bits, int count) {
+    pending = pending << count | bits;
+    pendingCount += count;
+    if (pendingCount >= 8) {
+      pendingCount -= 8;
+      bytes += static_cast<char>(pending >> pendingCount);
+      pending &= (1u << pendingCount) - 1;
+    }
+  };
+  for (const char step : steps) {
+    if (step == SearchRecording::kCameBack) {
+      put(0, 1);
+    } else if (step >= '0' && step <= '7') {
+      put(8u | static_cast<std::uint32_t>(step - '0'), 4);
+    }
+  }
+  if (pendingCount > 0) bytes += static_cast<char>(pending << (8 - pendingCount));
+  return Base64(bytes);
+}
+
+bool EndsAtTheExit(std::string_view steps) {
+  return !steps.empty() && steps.back() == SearchRecording::kReachedExit;
 }
 
 // Text for the inside of an HTML element.
@@ -109,8 +146,8 @@ void AppendTitleInScript(std::string& json, std::string_view codePageText) {
 
 // Big texts go into comments of at most this many characters: a browser reads a comment several
 // times as fast as the text of a script element, and the page counts the comments read so far
-// to show its progress while the rest arrives. Base64 and the steps' letters hold no "-" or ">",
-// so nothing in them can end a comment; a multiple of 4 keeps each comment whole base64.
+// to show its progress while the rest arrives. Base64 holds no "-" or ">", so nothing in it can
+// end a comment; a multiple of 4 keeps each comment whole base64.
 constexpr std::size_t kCommentChars = std::size_t{1} << 20;
 
 std::size_t CommentCount(std::size_t chars) { return (chars + kCommentChars - 1) / kCommentChars; }
@@ -123,8 +160,8 @@ void AppendInComments(std::string& html, std::string_view text) {
   }
 }
 
-std::string PageData(const SearchedMaze& searched, std::size_t wallChars,
-                     std::string_view steps, std::optional<std::string_view> mazeName) {
+std::string PageData(const SearchedMaze& searched, std::size_t wallChars, std::size_t stepCount,
+                     std::size_t stepChars, bool exit, std::optional<std::string_view> mazeName) {
   std::string json = "{\"name\": ";
   if (mazeName) {
     AppendNameInScript(json, *mazeName);
@@ -138,11 +175,12 @@ std::string PageData(const SearchedMaze& searched, std::size_t wallChars,
   json += ", \"title\": ";
   AppendTitleInScript(json, OutcomeTitle(searched));
   json += ", \"steps\": ";
-  AppendInteger(json, static_cast<std::int64_t>(steps.size()));
+  AppendInteger(json, static_cast<std::int64_t>(stepCount));
+  json += exit ? ", \"exit\": true" : ", \"exit\": false";
   json += ", \"wallComments\": ";
   AppendInteger(json, static_cast<std::int64_t>(CommentCount(wallChars)));
   json += ", \"stepComments\": ";
-  AppendInteger(json, static_cast<std::int64_t>(CommentCount(steps.size())));
+  AppendInteger(json, static_cast<std::int64_t>(CommentCount(stepChars)));
   json += "}";
   return json;
 }
@@ -158,12 +196,14 @@ std::string PageTitle(std::optional<std::string_view> mazeName) {
 std::string ReplayPage(const SearchedMaze& searched, std::string_view steps,
                        std::optional<std::string_view> mazeName) {
   const std::string walls = WallBits(searched.maze);
+  const std::string stepBits = StepBits(steps);
   const std::string title = PageTitle(mazeName);
-  const std::string data = PageData(searched, walls.size(), steps, mazeName);
+  const std::string data = PageData(searched, walls.size(), steps.size(), stepBits.size(),
+                                    EndsAtTheExit(steps), mazeName);
   const std::string_view page = kReplayTemplate;
   std::string html;
-  html.reserve(page.size() + title.size() + data.size() + walls.size() + steps.size() +
-               7 * (CommentCount(walls.size()) + CommentCount(steps.size())));
+  html.reserve(page.size() + title.size() + data.size() + walls.size() + stepBits.size() +
+               7 * (CommentCount(walls.size()) + CommentCount(stepBits.size())));
   // The slots in the order they stand in the template.
   std::size_t done = 0;
   const auto fill = [&](std::string_view slot, const auto& append) {
@@ -175,7 +215,7 @@ std::string ReplayPage(const SearchedMaze& searched, std::string_view steps,
   fill(kTitleSlot, [&] { html += title; });
   fill(kDataSlot, [&] { html += data; });
   fill(kWallsSlot, [&] { AppendInComments(html, walls); });
-  fill(kStepsSlot, [&] { AppendInComments(html, steps); });
+  fill(kStepsSlot, [&] { AppendInComments(html, stepBits); });
   html.append(page.substr(done));
   return html;
 }

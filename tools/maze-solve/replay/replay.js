@@ -40,6 +40,7 @@
 
   const body = document.body;
   body.dataset.state = 'loading';
+  let loaded = false; // the data read: the page answers its controls
 
   // ---- Text ----
 
@@ -158,16 +159,18 @@
   // For each cell on the trail, the direction the search went from it; the trail's entries
   // hold the cells, the bottom first.
   const outDir = new Uint8Array(Math.max(cellCount, 1));
-  let trailCell = new Int32Array(Math.min(Math.max(cellCount, 1), 1 << 16));
+  let trailCell = new Int32Array(Math.min(Math.max(cellCount, 1), 1 << 20));
   const cellOffset = ROW_STEP.map((dr, dir) => dr * cols + COL_STEP[dir]);
   let code = new Uint8Array(0);
   let depth = 0;
   let current = startCell;
+  let currentRow = 1;
   let currentCol = 1;
   let step = 0;
   let enteredCount = 0;
   let backCount = 0;
-  let fault = '';
+  let fault = ''; // what is wrong with the steps, once a step that cannot be made is met
+  let reachable = stepCount; // the steps up to the first that cannot be made
   // The cells from changedFrom to changedTo may have changed since they were last drawn.
   let changedFrom = 0;
   let changedTo = cellCount - 1;
@@ -195,6 +198,7 @@
     }
     depth = 0;
     current = startCell;
+    currentRow = 1;
     currentCol = 1;
     step = 0;
     enteredCount = 0;
@@ -203,19 +207,28 @@
       state[startCell] = LIVE;
       enteredCount = 1;
     }
+    if (blocks) {
+      blocks.live.fill(0);
+      blocks.dead.fill(0);
+      if (searched) blocks.live[(1 >> blocks.shift) * blocks.cols + (1 >> blocks.shift)] = 1;
+    }
     changedFrom = 0;
     changedTo = cellCount - 1;
   }
 
   // Makes or undoes steps from the one shown to `target`, in locals: a seek over the whole of a
   // big run takes millions of them. A step made for the first time is checked against the maze;
-  // one that the search cannot make leaves the page damaged, at the step before it.
+  // one that the search cannot make leaves the page damaged, at the step before it: the page
+  // does not check them all as it opens, which on a big maze would take long. The blocks
+  // of cells drawn where cells are below a pixel count their cells on the trail and backed out
+  // of as the steps go.
   function moveTo(target) {
-    target = Math.max(0, Math.min(stepCount, Math.round(target)));
+    target = Math.max(0, Math.min(reachable, Math.round(target)));
     if (target < step - target) reset(); // quicker than undoing most of the run
     let s = step;
     let d = depth;
     let cell = current;
+    let row = currentRow;
     let col = currentCol;
     let entered = enteredCount;
     let backs = backCount;
@@ -223,6 +236,10 @@
     let to = changedTo;
     let trail = trailCell;
     const steps = code;
+    const shift = blocks ? blocks.shift : 0;
+    const blockCols = blocks ? blocks.cols : 0;
+    const live = blocks ? blocks.live : null;
+    const dead = blocks ? blocks.dead : null;
     while (s < target) {
       const c = steps[s];
       if (c >= ENTER_0 && c <= ENTER_7) {
@@ -231,6 +248,7 @@
         const next = cell + cellOffset[dir];
         if (nextCol >>> 0 >= cols || next >>> 0 >= cellCount || state[next] !== OPEN) {
           fault = 'step ' + (s + 1) + ' enters a cell the search cannot enter';
+          reachable = s;
           break;
         }
         if (d === trail.length) {
@@ -241,25 +259,35 @@
         outDir[cell] = dir;
         state[next] = LIVE;
         cell = next;
+        row += ROW_STEP[dir];
         col = nextCol;
         ++entered;
         if (cell < from) from = cell;
         if (cell > to) to = cell;
+        if (shift) ++live[(row >> shift) * blockCols + (col >> shift)];
       } else if (c === BACK || (c >= BACK_BY && c < BACK_BY + 8)) {
         if (d === 0) {
           fault = 'step ' + (s + 1) + ' goes back from an empty trail';
+          reachable = s;
           break;
         }
         state[cell] = DEAD;
         if (cell < from) from = cell;
         if (cell > to) to = cell;
+        if (shift) {
+          const block = (row >> shift) * blockCols + (col >> shift);
+          --live[block];
+          ++dead[block];
+        }
         cell = trail[--d];
         const dir = outDir[cell];
         steps[s] = BACK_BY + dir;
+        row -= ROW_STEP[dir];
         col -= COL_STEP[dir];
         ++backs;
       } else if (c !== EXIT || s !== stepCount - 1 || cell !== lastCell) {
         fault = 'step ' + (s + 1) + ' is not a step of the search';
+        reachable = s;
         break;
       }
       ++s;
@@ -270,6 +298,8 @@
         state[cell] = OPEN;
         if (cell < from) from = cell;
         if (cell > to) to = cell;
+        if (shift) --live[(row >> shift) * blockCols + (col >> shift)];
+        row -= ROW_STEP[c - ENTER_0];
         col -= COL_STEP[c - ENTER_0];
         cell = trail[--d];
         --entered;
@@ -277,17 +307,24 @@
         const dir = c - BACK_BY;
         trail[d++] = cell;
         outDir[cell] = dir;
+        row += ROW_STEP[dir];
         col += COL_STEP[dir];
         cell += cellOffset[dir];
         state[cell] = LIVE;
         if (cell < from) from = cell;
         if (cell > to) to = cell;
+        if (shift) {
+          const block = (row >> shift) * blockCols + (col >> shift);
+          ++live[block];
+          --dead[block];
+        }
         --backs;
       }
     }
     step = s;
     depth = d;
     current = cell;
+    currentRow = row;
     currentCol = col;
     enteredCount = entered;
     backCount = backs;
@@ -408,49 +445,40 @@
   let colours = readColours(false);
   let tinyCells = false; // cells below three pixels, too small for the trail's line
   let palette = palettes(colours, tinyCells);
-  const blockLevels = new Map();
+  // The blocks of the size drawn now, kept up to date by the steps; made afresh when the
+  // size changes.
+  let blocks = null;
 
-  function blockLevel(shift) {
-    let level = blockLevels.get(shift);
-    if (!level) {
-      const size = 1 << shift;
-      level = { shift, rows: Math.ceil(rows / size), cols: Math.ceil(cols / size),
-                from: 0, to: rows - 1 };
-      level.summary = new Uint8Array(level.rows * level.cols);
-      level.walls = new Uint32Array(level.cols);
-      level.marks = new Uint8Array(level.cols);
-      blockLevels.set(shift, level);
-    }
-    return level;
-  }
-
-  function updateBlocks(level) {
-    if (level.from > level.to) return;
-    const { shift, walls, marks, summary } = level;
+  function makeBlocks(shift) {
     const size = 1 << shift;
-    for (let blockRow = level.from >> shift; blockRow <= level.to >> shift; ++blockRow) {
+    const made = { shift, rows: Math.ceil(rows / size), cols: Math.ceil(cols / size) };
+    const count = made.rows * made.cols;
+    made.live = new Int32Array(count);
+    made.dead = new Int32Array(count);
+    made.wallShare = new Uint8Array(count);
+    const walls = new Uint32Array(made.cols);
+    for (let blockRow = 0; blockRow < made.rows; ++blockRow) {
       walls.fill(0);
-      marks.fill(0);
       const firstRow = blockRow << shift;
       const endRow = Math.min(rows, firstRow + size);
+      let first = blockRow * made.cols;
       for (let row = firstRow; row < endRow; ++row) {
         let at = row * cols;
         for (let col = 0; col < cols; ++col, ++at) {
           const cellState = state[at];
+          const block = first + (col >> shift);
           if (cellState === WALL) ++walls[col >> shift];
-          else if (cellState !== OPEN) marks[col >> shift] |= cellState === LIVE ? 2 : 1;
+          else if (cellState === LIVE) ++made.live[block];
+          else if (cellState === DEAD) ++made.dead[block];
         }
       }
-      const blockHeight = endRow - firstRow;
-      let at = blockRow * level.cols;
-      for (let b = 0; b < level.cols; ++b, ++at) {
-        const blockWidth = Math.min(cols, (b + 1) << shift) - (b << shift);
-        summary[at] = marks[b] & 2 ? BLOCK_LIVE : marks[b] & 1 ? BLOCK_DEAD
-                                   : Math.round(16 * walls[b] / (blockWidth * blockHeight));
+      const height = endRow - firstRow;
+      for (let b = 0; b < made.cols; ++b, ++first) {
+        const width = Math.min(cols, (b + 1) << shift) - (b << shift);
+        made.wallShare[first] = Math.round(16 * walls[b] / (width * height));
       }
     }
-    level.from = rows;
-    level.to = -1;
+    return made;
   }
 
   // What one canvas keeps between frames: the image of the cells or blocks in view.
@@ -467,10 +495,6 @@
     if (changedFrom > changedTo) return;
     const firstRow = Math.floor(changedFrom / cols);
     const lastRow = Math.floor(changedTo / cols);
-    for (const level of blockLevels.values()) {
-      level.from = Math.min(level.from, firstRow);
-      level.to = Math.max(level.to, lastRow);
-    }
     for (const surface of surfaces) {
       surface.from = Math.min(surface.from, firstRow);
       surface.to = Math.max(surface.to, lastRow);
@@ -491,8 +515,11 @@
     const c1 = Math.min(gridCols, Math.ceil((target.width - v.x) / unit));
     const r1 = Math.min(gridRows, Math.ceil((target.height - v.y) / unit));
     if (c1 <= c0 || r1 <= r0) return;
-    const level = shift > 0 ? blockLevel(shift) : null;
-    if (level) updateBlocks(level);
+    let level = null;
+    if (shift > 0) {
+      if (surface === screen && (!blocks || blocks.shift !== shift)) blocks = makeBlocks(shift);
+      level = blocks && blocks.shift === shift ? blocks : makeBlocks(shift);
+    }
     const w = c1 - c0;
     const h = r1 - r0;
     let shown = surface.shown;
@@ -514,12 +541,18 @@
     surface.to = -1;
     if (fromRow <= toRow) {
       const words = shown.words;
-      const source = level ? level.summary : state;
-      const colour = level ? blockPalette : cellPalette;
       for (let y = fromRow; y <= toRow; ++y) {
         let at = (r0 + y) * gridCols + c0;
         let out = y * w;
-        for (let x = 0; x < w; ++x) words[out++] = colour[source[at++]];
+        if (level) {
+          const { live, dead, wallShare } = level;
+          for (let x = 0; x < w; ++x, ++at) {
+            words[out++] = blockPalette[live[at] > 0 ? BLOCK_LIVE : dead[at] > 0 ? BLOCK_DEAD
+                                                                     : wallShare[at]];
+          }
+        } else {
+          for (let x = 0; x < w; ++x) words[out++] = cellPalette[state[at++]];
+        }
       }
       surface.imageContext.putImageData(shown.pixels, 0, 0, 0, fromRow, w, toRow - fromRow + 1);
     }
@@ -917,7 +950,7 @@
             searched ? 'row ' + Math.floor(current / cols) + ', column ' + (current % cols) : 'none');
     if (Number(scrubber.value) !== step) scrubber.value = String(step);
     scrubber.setAttribute('aria-valuetext', 'step ' + step + ' of ' + stepCount);
-    const atEnd = step === stepCount;
+    const atEnd = step >= reachable;
     if (!fault) {
       setText(outcome, atEnd ? data.title : 'Searching\u2026');
       outcome.classList.toggle('searching', !atEnd);
@@ -944,12 +977,15 @@
 
   const isDisabled = (button) => button.getAttribute('aria-disabled') === 'true';
 
+  // Thousands set apart by commas, as the page's English has them.
+  const grouped = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ',');
+
   function stepsPerSecond() {
     return Math.round(Math.pow(10, Number(speedInput.value) / 5));
   }
 
   function showSpeed() {
-    const speed = stepsPerSecond().toLocaleString('en');
+    const speed = grouped(stepsPerSecond());
     setText($('speed-value'), speed + ' steps/s');
     speedInput.setAttribute('aria-valuetext',
                             speed + (speed === '1' ? ' step a second' : ' steps a second'));
@@ -976,6 +1012,7 @@
   function go(target) {
     const seen = !view.fitted && laidOut && cellInView(current);
     moveTo(target);
+    if (fault) damaged(fault);
     if (seen && !cellInView(current)) centreOn(current);
     requestDraw();
   }
@@ -1003,7 +1040,7 @@
 
   function onClick(id, action) {
     $(id).addEventListener('click', () => {
-      if (!isDisabled($(id)) && body.dataset.state === 'ready') action();
+      if (!isDisabled($(id)) && loaded) action();
     });
   }
 
@@ -1019,7 +1056,9 @@
     requestDraw();
   });
   onClick('zoom-one', () => zoomBy(ratio() / view.scale));
-  scrubber.addEventListener('input', () => jump(Number(scrubber.value)));
+  scrubber.addEventListener('input', () => {
+    if (loaded) jump(Number(scrubber.value));
+  });
   speedInput.addEventListener('input', showSpeed);
 
   // A toolbar is one stop of the Tab key; Left and Right, Home and End move among its buttons.
@@ -1075,7 +1114,7 @@
       return;
     }
     if (!onPage || event.ctrlKey || event.altKey || event.metaKey) return;
-    if (body.dataset.state !== 'ready') return;
+    if (!loaded) return;
     const by = event.shiftKey ? hundredth : 1;
     switch (event.key) {
       case ' ': if (!event.repeat) setPlaying(!playing); break;
@@ -1221,7 +1260,7 @@
   }
 
   window.addEventListener('beforeprint', () => {
-    if (body.dataset.state === 'ready') preparePrint();
+    if (loaded) preparePrint();
   });
   window.addEventListener('afterprint', () => {
     printStack.textContent = '';
@@ -1274,60 +1313,70 @@
     });
   }
 
+  function base64Bytes(text) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
   function readWalls() {
     const parts = comments('replay-walls');
     if (parts.length !== data.wallComments) throw new Error('the walls are cut short');
     wallBits = new Uint8Array(Math.ceil(cellCount / 8));
     let at = 0;
     for (const part of parts) {
-      let bytes;
-      if (Uint8Array.fromBase64) {
-        bytes = Uint8Array.fromBase64(part.data);
-      } else {
-        const text = atob(part.data);
-        bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-      }
-      if (at + bytes.length > wallBits.length + 2) throw new Error('the walls are too many');
-      wallBits.set(bytes.subarray(0, wallBits.length - at), at);
+      const bytes = base64Bytes(part.data);
+      if (at + bytes.length > wallBits.length) throw new Error('the walls are too many');
+      wallBits.set(bytes, at);
       at += bytes.length;
     }
     if (at < wallBits.length) throw new Error('the walls are cut short');
     $('replay-walls').remove();
   }
 
+  // The steps come as bits, the first in the highest bit of the first byte: 0 a way back, 1 and
+  // three bits a cell entered in that direction. The exit, the last step if it was reached, is
+  // told apart.
   async function readSteps() {
     const parts = comments('replay-steps');
     if (parts.length !== data.stepComments) throw new Error('the steps are cut short');
     code = new Uint8Array(stepCount);
-    let at = 0;
+    const coded = data.exit ? stepCount - 1 : stepCount;
+    let s = 0;
+    let bits = 0;
+    let count = 0;
     for (const part of parts) {
-      const text = part.data;
-      if (at + text.length > stepCount) throw new Error('the steps are too many');
-      for (let i = 0; i < text.length; ++i) code[at + i] = text.charCodeAt(i);
-      at += text.length;
-      await breathe('Reading the steps', at / stepCount);
+      const bytes = base64Bytes(part.data);
+      for (let i = 0; i < bytes.length && s < coded; ++i) {
+        bits = ((bits << 8) | bytes[i]) & 0xfffff;
+        count += 8;
+        while (count > 0 && s < coded) {
+          if (((bits >> (count - 1)) & 1) === 0) {
+            code[s++] = BACK;
+            count -= 1;
+          } else if (count >= 4) {
+            code[s++] = ENTER_0 + ((bits >> (count - 4)) & 7);
+            count -= 4;
+          } else {
+            break;
+          }
+        }
+      }
+      await breathe('Reading the steps', s / stepCount);
     }
-    if (at !== stepCount) throw new Error('the steps are cut short');
+    if (s !== coded) throw new Error('the steps are cut short');
+    if (data.exit) code[coded] = EXIT;
     $('replay-steps').remove();
   }
 
-  // Makes every step once, to the end and back to the start: each is checked, the ways back
-  // learn what undoing them needs, and the browser has compiled the stepping by the first seek.
-  async function checkSteps() {
-    const slice = 1000000;
-    while (step < stepCount && !fault) {
-      moveTo(step + slice);
-      await breathe('Checking the steps', step / stepCount);
-    }
-    if (fault) throw new Error(fault);
-    moveTo(0);
-  }
-
+  // The page cannot show what it holds, or no further than a step that cannot be made.
   function damaged(problem) {
     fault = problem;
+    setPlaying(false);
     outcome.textContent = 'This page is damaged: ' + problem + '.';
-    body.classList.add('damaged');
+    outcome.classList.remove('searching');
     body.dataset.state = 'damaged';
     progress.hidden = true;
   }
@@ -1355,7 +1404,6 @@
       readWalls();
       await readSteps();
       reset();
-      await checkSteps();
     } catch (error) {
       damaged(error.message);
       return;
@@ -1366,6 +1414,7 @@
       layOut();
       requestDraw();
     }).observe(canvas);
+    loaded = true;
     body.dataset.state = 'ready';
     requestAnimationFrame(() => {
       requestDraw();
