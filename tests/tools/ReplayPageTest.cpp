@@ -61,4 +61,11 @@ TEST(ReplayPage, PutsBigTextsIntoWholeComments) {
   EXPECT_EQ(page.find("-->", firstEnd + 7), page.find("--></div>", stepsAt));
 }
 
+// Told before a page that a browser will take long over, in whole megabytes.
+TEST(ReplayPage, TellsOfALargePageOnly) {
+  EXPECT_EQ(LargeReplayPageNote(kLargeReplayPageBytes), std::nullopt);
+  EXPECT_EQ(LargeReplayPageNote(94'881'498),
+            "the replay page is 95 MB, so a browser takes some seconds to open it");
+}
+
 }  // namespace

@@ -185,10 +185,33 @@ std::string PageData(const SearchedMaze& searched, std::size_t wallChars, std::s
   return json;
 }
 
-// The title as a tab shows it: control characters and stray bytes escaped, as on a terminal.
+// Whether a character turns the text around it, and could make a name read as another.
+bool TurnsText(char32_t c) noexcept {
+  return c == U'\u200E' || c == U'\u200F' || (c >= U'\u202A' && c <= U'\u202E') ||
+         (c >= U'\u2066' && c <= U'\u2069');
+}
+
+// The name as a tab's title shows it: control characters and stray bytes escaped, as on a
+// terminal, and so are the marks that turn text around, as on the page.
+std::string TitleName(std::string_view name) {
+  const std::string line = TerminalLine(name);
+  std::string shown;
+  for (std::size_t pos = 0; pos < line.size();) {
+    const std::size_t start = pos;
+    const auto character = DecodeUtf8(line, pos);
+    if (character && TurnsText(*character)) {
+      AppendEscapedControl(shown, *character);
+    } else {
+      if (!character) ++pos;
+      shown.append(line.substr(start, pos - start));
+    }
+  }
+  return shown;
+}
+
 std::string PageTitle(std::optional<std::string_view> mazeName) {
   return HtmlText("Search replay: " +
-                  (mazeName ? TerminalLine(*mazeName) : std::string("standard input")));
+                  (mazeName ? TitleName(*mazeName) : std::string("standard input")));
 }
 
 }  // namespace
@@ -218,4 +241,10 @@ std::string ReplayPage(const SearchedMaze& searched, std::string_view steps,
   fill(kStepsSlot, [&] { AppendInComments(html, stepBits); });
   html.append(page.substr(done));
   return html;
+}
+
+std::optional<std::string> LargeReplayPageNote(std::size_t bytes) {
+  if (bytes <= kLargeReplayPageBytes) return std::nullopt;
+  return "the replay page is " + std::to_string((bytes + 500'000) / 1'000'000) +
+         " MB, so a browser takes some seconds to open it";
 }

@@ -17,6 +17,9 @@
 std::string ReplayPage(const SearchedMaze& searched, std::string_view steps,
                        std::optional<std::string_view> mazeName);
 
-// Above this size a browser takes more than a few seconds to open the page: maze-solve says how
-// big it is before writing it.
-inline constexpr std::size_t kLargeReplayPageBytes = std::size_t{48} << 20;
+// Above this size a browser takes more than a few seconds to open the page.
+inline constexpr std::size_t kLargeReplayPageBytes = 50'000'000;
+
+// What maze-solve tells on standard error before it writes a page of `bytes`, when a browser will
+// take long over it; none for a page of a usual size.
+std::optional<std::string> LargeReplayPageNote(std::size_t bytes);

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <new>
 #include <optional>
-#include <string>
 #include <variant>
 
 #include "MazePicture.h"
@@ -48,13 +47,6 @@ std::optional<std::string> DrawPicture(const SolveRequest& request, const SolveO
   return WriteMade(request.picture, outcome, "the picture", out, MazePicture);
 }
 
-// Tells how big a page is before it is written, when a browser will take long over it.
-void TellOfALargePage(std::size_t bytes) {
-  if (bytes <= kLargeReplayPageBytes) return;
-  ReportProblem(kSolveTool.name, "the replay page is " + std::to_string((bytes + 500'000) / 1'000'000) +
-                                     " MB, so a browser takes some seconds to open it");
-}
-
 std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome,
                                        std::ostream& out) {
   const FileName maze = FileName::FromCommandLine(request.fileName);
@@ -63,7 +55,9 @@ std::optional<std::string> WriteReplay(const SolveRequest& request, const SolveO
   return WriteMade(request.replay, outcome, "the replay page", out,
                    [&](const SearchedMaze& searched) {
                      std::string page = ReplayPage(searched, outcome.recording.Steps(), mazeName);
-                     TellOfALargePage(page.size());
+                     if (const auto note = LargeReplayPageNote(page.size())) {
+                       ReportProblem(kSolveTool.name, *note);
+                     }
                      return page;
                    });
 }

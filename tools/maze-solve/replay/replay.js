@@ -396,8 +396,9 @@
     view.y = Math.min(canvas.height - slackY, Math.max(slackY - height, view.y));
   }
 
-  function zoomAt(factor, px, py) {
-    const scale = Math.min(maxScale(), Math.max(minScale(), view.scale * factor));
+  // Zooms to `wanted` pixels a cell, keeping the point (px, py) of the canvas where it is.
+  function zoomTo(wanted, px, py) {
+    const scale = Math.min(maxScale(), Math.max(minScale(), wanted));
     view.x = px - (px - view.x) * scale / view.scale;
     view.y = py - (py - view.y) * scale / view.scale;
     view.scale = scale;
@@ -406,7 +407,9 @@
     requestDraw();
   }
 
+  const zoomAt = (factor, px, py) => zoomTo(view.scale * factor, px, py);
   const zoomBy = (factor) => zoomAt(factor, canvas.width / 2, canvas.height / 2);
+  const oneToOne = () => zoomTo(ratio(), canvas.width / 2, canvas.height / 2);
 
   function panBy(dx, dy) {
     view.x += dx;
@@ -697,8 +700,8 @@
     drawMarker(draw, v, c, exitX, exitY, c.exit);
     if (marks) {
       if (searched) {
-        drawPointer(draw, c, centreX(v, startCell), centreY(v, startCell), c.start);
         drawPointer(draw, c, centreX(v, current), centreY(v, current), c.current);
+        drawPointer(draw, c, centreX(v, startCell), centreY(v, startCell), c.start);
       }
       drawPointer(draw, c, exitX, exitY, c.exit);
     }
@@ -725,6 +728,7 @@
       canvas.dataset.cell = String(view.scale / ratio());
       canvas.dataset.left = String(view.x / ratio());
       canvas.dataset.top = String(view.y / ratio());
+      canvas.dataset.picked = String(pickedCell());
       showCounts();
       showStack();
     });
@@ -800,6 +804,13 @@
     }
     const first = Math.max(0, Math.floor(along / entryHeight()) - 4);
     const end = Math.min(depth, Math.ceil((along + view) / entryHeight()) + 4);
+    stackLines.style.transform =
+        'translateY(' + (stackScroll.scrollTop + first * entryHeight() - along) + 'px)';
+    // The same lines are left as they are, and with them what the pointer is over.
+    showCurrentLine();
+    const shownLines = [step, depth, first, end, picked].join();
+    if (stackLines.dataset.shown === shownLines) return;
+    stackLines.dataset.shown = shownLines;
     const lines = [];
     for (let i = first; i < end; ++i) {
       const line = document.createElement('span');
@@ -814,14 +825,11 @@
     }
     stackLines.replaceChildren(...lines);
     stackLines.dataset.first = String(first);
-    stackLines.style.transform =
-        'translateY(' + (stackScroll.scrollTop + first * entryHeight() - along) + 'px)';
     if (picked >= 0 && picked >= first && picked < end) {
       stackScroll.setAttribute('aria-activedescendant', 'entry-' + picked);
     } else {
       stackScroll.removeAttribute('aria-activedescendant');
     }
-    showCurrentLine();
   }
 
   function showCurrentLine() {
@@ -881,15 +889,19 @@
     const line = event.target.closest('[data-entry]');
     if (line) pick(Number(line.dataset.entry));
   });
-  stackLines.addEventListener('mouseover', (event) => {
-    const line = event.target.closest('[data-entry]');
-    hovered = line ? Number(line.dataset.entry) : -1;
+  // The entry under the pointer, found from where the pointer is: the lines under it are
+  // written anew as the list moves.
+  function hover(entry) {
+    if (entry === hovered) return;
+    hovered = entry;
     requestDraw();
+  }
+  stackScroll.addEventListener('mousemove', (event) => {
+    const top = stackScroll.getBoundingClientRect().top + stackScroll.clientTop;
+    const entry = Math.floor((event.clientY - top + along) / entryHeight());
+    hover(entry >= 0 && entry < depth ? entry : -1);
   });
-  stackScroll.addEventListener('mouseleave', () => {
-    hovered = -1;
-    requestDraw();
-  });
+  stackScroll.addEventListener('mouseleave', () => hover(-1));
 
   // ---- Counts, the step's story, outcome and controls ----
 
@@ -1055,7 +1067,7 @@
     fit();
     requestDraw();
   });
-  onClick('zoom-one', () => zoomBy(ratio() / view.scale));
+  onClick('zoom-one', oneToOne);
   scrubber.addEventListener('input', () => {
     if (loaded) jump(Number(scrubber.value));
   });
@@ -1087,7 +1099,7 @@
       case '+': case '=': zoomBy(2); return true;
       case '-': zoomBy(0.5); return true;
       case '0': fit(); requestDraw(); return true;
-      case '1': zoomBy(ratio() / view.scale); return true;
+      case '1': oneToOne(); return true;
       default: return false;
     }
   }
