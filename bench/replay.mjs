@@ -55,7 +55,10 @@ function timeInput(page, input) {
       scrubber.value = String(to);
       scrubber.dispatchEvent(new Event('input', { bubbles: true }));
     }
-    await new Promise((done) => requestAnimationFrame(() => done()));
+    // A long seek goes in slices: until the last is drawn.
+    do {
+      await new Promise((done) => requestAnimationFrame(() => done()));
+    } while (document.body.dataset.seeking);
     return performance.now() - started;
   }, input);
 }

@@ -281,17 +281,19 @@ describe('keyboard and screen readers', () => {
     const { page: file } = replay('quiet', sevenBySeven, 7, 7);
     const { page, close } = await open(file);
     await page.evaluate(() => {
-      window.changes = { outcome: 0, narration: 0 };
+      window.changes = { outcome: [], narration: [] };
       for (const id of ['outcome', 'narration']) {
-        new MutationObserver((records) => { window.changes[id] += records.length; })
-            .observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+        const element = document.getElementById(id);
+        new MutationObserver(() => { window.changes[id].push(element.textContent); })
+            .observe(element, { childList: true, characterData: true, subtree: true });
       }
     });
-    await press(page, 'ArrowRight', 3);
+    for (let i = 0; i < 3; ++i) await press(page, 'ArrowRight');
     for (let i = 0; i < 5; ++i) await nextFrame(page);
     const changes = await page.evaluate(() => window.changes);
-    assert.equal(changes.outcome, 0, '"Searching…" is not written again');
-    assert.ok(changes.narration >= 3 && changes.narration <= 6, `${changes.narration} changes`);
+    assert.deepEqual(changes.outcome, [], '"Searching…" is not written again');
+    assert.deepEqual(changes.narration.map((line) => line.slice(0, 'Step 1:'.length)),
+                     ['Step 1:', 'Step 2:', 'Step 3:'], 'each step\'s line told once');
     assert.equal(await page.$eval('#narration', (p) => p.getAttribute('aria-live')), 'polite');
     assert.equal(await page.$eval('#outcome', (p) => p.getAttribute('role')), 'status');
     await page.$eval('#speed', (s) => { s.value = '0'; s.dispatchEvent(new Event('input')); });

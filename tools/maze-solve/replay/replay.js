@@ -452,15 +452,22 @@
   // size changes.
   let blocks = null;
 
-  function makeBlocks(shift) {
+  function emptyBlocks(shift) {
     const size = 1 << shift;
     const made = { shift, rows: Math.ceil(rows / size), cols: Math.ceil(cols / size) };
     const count = made.rows * made.cols;
     made.live = new Int32Array(count);
     made.dead = new Int32Array(count);
     made.wallShare = new Uint8Array(count);
-    const walls = new Uint32Array(made.cols);
-    for (let blockRow = 0; blockRow < made.rows; ++blockRow) {
+    made.walls = new Uint32Array(made.cols);
+    return made;
+  }
+
+  // Counts the cells of the blocks in rows `from` to `to` (not included) of blocks.
+  function countBlocks(made, from, to) {
+    const { shift, walls } = made;
+    const size = 1 << shift;
+    for (let blockRow = from; blockRow < to; ++blockRow) {
       walls.fill(0);
       const firstRow = blockRow << shift;
       const endRow = Math.min(rows, firstRow + size);
@@ -481,7 +488,24 @@
         made.wallShare[first] = Math.round(16 * walls[b] / (width * height));
       }
     }
+  }
+
+  function makeBlocks(shift) {
+    const made = emptyBlocks(shift);
+    countBlocks(made, 0, made.rows);
     return made;
+  }
+
+  // The blocks the first frame draws, counted in slices while the page opens.
+  async function prepareBlocks(shift) {
+    if (shift === 0) return;
+    const made = emptyBlocks(shift);
+    const slice = Math.max(1, Math.floor(4000000 / (cols << shift)));
+    for (let from = 0; from < made.rows; from += slice) {
+      countBlocks(made, from, Math.min(made.rows, from + slice));
+      await breathe('Drawing the maze', from / made.rows);
+    }
+    blocks = made;
   }
 
   // What one canvas keeps between frames: the image of the cells or blocks in view.
@@ -506,9 +530,12 @@
     changedTo = -1;
   }
 
+  // Below half a pixel a cell, a pixel stands for a block of 2, 4, 8... cells a side.
+  const blockShift = (scale) => scale >= 0.5 ? 0 : Math.min(30, Math.floor(Math.log2(1 / scale)));
+
   function drawCells(surface, v, cellPalette, blockPalette) {
     const { target } = surface;
-    const shift = v.scale >= 0.5 ? 0 : Math.min(30, Math.floor(Math.log2(1 / v.scale)));
+    const shift = blockShift(v.scale);
     const size = 1 << shift;
     const unit = v.scale * size; // pixels a cell or block
     const gridRows = Math.ceil(rows / size);
@@ -1011,6 +1038,7 @@
     narration.setAttribute('aria-live', playing ? 'off' : 'polite');
     if (playing) {
       if (step === stepCount) go(0);
+      stopSeeking();
       lastFrame = null;
       stepsDue = 0;
       playFrame = requestAnimationFrame(play);
@@ -1022,8 +1050,43 @@
 
   // Moves to a step; a zoomed view that showed the current cell follows it.
   function go(target) {
+    stopSeeking();
     const seen = !view.fitted && laidOut && cellInView(current);
     moveTo(target);
+    if (fault) damaged(fault);
+    if (seen && !cellInView(current)) centreOn(current);
+    requestDraw();
+  }
+
+  // A seek over millions of steps goes in slices, its progress shown, so that the page keeps
+  // answering meanwhile; another seek, or any move, takes over from where it has got to.
+  const SEEK_SLICE = 2000000;
+  let seeking = 0; // the number of the seek under way, or 0
+  let seeks = 0;
+
+  function stopSeeking() {
+    if (!seeking) return;
+    seeking = 0;
+    progress.hidden = true;
+    delete body.dataset.seeking;
+  }
+
+  async function seekInSlices(target) {
+    stopSeeking();
+    const mine = ++seeks;
+    seeking = mine;
+    body.dataset.seeking = 'true';
+    const seen = !view.fitted && laidOut && cellInView(current);
+    if (target < step - target) reset();
+    const from = step;
+    sliceStarted = performance.now();
+    while (seeking === mine && step !== target && !fault) {
+      moveTo(step < target ? Math.min(target, step + SEEK_SLICE) : Math.max(target, step - SEEK_SLICE));
+      if (step === target || fault) break;
+      await breathe('Going to step ' + grouped(target), Math.abs(step - from) / Math.abs(target - from));
+    }
+    if (seeking !== mine) return;
+    stopSeeking();
     if (fault) damaged(fault);
     if (seen && !cellInView(current)) centreOn(current);
     requestDraw();
@@ -1045,7 +1108,13 @@
 
   function jump(target) {
     setPlaying(false);
-    go(target);
+    target = Math.max(0, Math.min(reachable, Math.round(target)));
+    const from = target < step - target ? 0 : step;
+    if (Math.abs(target - from) > SEEK_SLICE) {
+      seekInSlices(target);
+    } else {
+      go(target);
+    }
   }
 
   const hundredth = Math.max(1, Math.round(stepCount / 100));
@@ -1416,6 +1485,8 @@
       readWalls();
       await readSteps();
       reset();
+      layOut();
+      await prepareBlocks(blockShift(view.scale));
     } catch (error) {
       damaged(error.message);
       return;
