@@ -1,5 +1,5 @@
 // What the replay page's browser tests share: maze-solve and maze-gen from the build, a
-// scratch folder and one headless Chromium for each test file, and ways to open a page, work
+// scratch folder and one headless browser for each test file, and ways to open a page, work
 // its controls and read what it shows.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -20,10 +20,16 @@ export const mazeGen = join(build, 'tools/maze-gen/maze-gen');
 let browser;
 export let scratch;
 
-// The browser and the scratch folder of the test file that imports this.
+// The browser and the scratch folder of the test file that imports this: Chromium, unless the
+// file asks for another browser before its tests begin.
+let launch = launchChromium;
+export function useBrowser(launcher) {
+  launch = launcher;
+}
+
 before(async () => {
   scratch = mkdtempSync(join(tmpdir(), 'maze-replay-test-'));
-  browser = await launchChromium();
+  browser = await launch();
 });
 
 after(async () => {
@@ -55,7 +61,7 @@ export function replay(name, mazeFile, rows, cols) {
 // Opens the page, failing the test on any script error, console error or request for anything
 // but the page itself; `prepare` may set the tab up before the page comes.
 export async function open(file, viewport = { width: 1280, height: 800 }, prepare = null) {
-  const page = await browser.context.newPage();
+  const page = await browser.newPage();
   const problems = [];
   const url = pathToFileURL(file).href;
   page.on('pageerror', (error) => problems.push(`script error: ${error.message}`));
