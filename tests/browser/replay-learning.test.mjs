@@ -251,8 +251,10 @@ describe('keyboard and screen readers', () => {
       const line = id && document.getElementById(id);
       const box = line?.getBoundingClientRect();
       const view = list.getBoundingClientRect();
+      // The entry's own line in view; the empty line after it may be cut.
       return { id, text: line?.textContent,
-               inView: Boolean(box) && box.top >= view.top - 1 && box.bottom <= view.bottom + 1 };
+               inView: Boolean(box) && box.top >= view.top - 1 &&
+                       box.top + box.height / 2 <= view.bottom + 1 };
     });
     const expectEntry = async (i) => {
       const picked = await selected();

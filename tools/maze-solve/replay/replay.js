@@ -774,6 +774,7 @@
   const stackLines = $('stack-lines');
   let lineHeight = 16;
   let along = 0; // the pixel of the whole list at the top of the view
+  let shownAlong = 0; // the same, as the lines are shown
   let followTop = true; // keep the top entry in view while the reader leaves it there
   let setScrollTop = -1;
   let picked = -1; // the entry picked in the list, or -1
@@ -821,7 +822,7 @@
     const full = fullHeight();
     const room = roomHeight();
     stackRoom.style.height = Math.round(room) + 'px';
-    if (followTop) along = Math.max(0, full - view);
+    if (followTop) along = full - view;
     along = Math.max(0, Math.min(along, full - view));
     // Where the scroll bar stands for that place in the whole list.
     const scrolled = full > view ? Math.round(along / (full - view) * (room - view)) : 0;
@@ -829,10 +830,18 @@
       stackScroll.scrollTop = scrolled;
       setScrollTop = stackScroll.scrollTop;
     }
-    const first = Math.max(0, Math.floor(along / entryHeight()) - 4);
-    const end = Math.min(depth, Math.ceil((along + view) / entryHeight()) + 4);
+    // Following the top, the top entry's own line stands at the bottom and a whole entry at the
+    // top: the empty line after the top entry, or as much empty room below it, makes up the
+    // difference.
+    shownAlong = along;
+    if (followTop && along > 0) {
+      const below = Math.floor(along / entryHeight()) * entryHeight();
+      shownAlong = along - below <= lineHeight ? below : below + entryHeight();
+    }
+    const first = Math.max(0, Math.floor(shownAlong / entryHeight()) - 4);
+    const end = Math.min(depth, Math.ceil((shownAlong + view) / entryHeight()) + 4);
     stackLines.style.transform =
-        'translateY(' + (stackScroll.scrollTop + first * entryHeight() - along) + 'px)';
+        'translateY(' + (stackScroll.scrollTop + first * entryHeight() - shownAlong) + 'px)';
     // The same lines are left as they are, and with them what the pointer is over.
     showCurrentLine();
     const shownLines = [step, depth, first, end, picked].join();
@@ -925,7 +934,7 @@
   }
   stackScroll.addEventListener('mousemove', (event) => {
     const top = stackScroll.getBoundingClientRect().top + stackScroll.clientTop;
-    const entry = Math.floor((event.clientY - top + along) / entryHeight());
+    const entry = Math.floor((event.clientY - top + shownAlong) / entryHeight());
     hover(entry >= 0 && entry < depth ? entry : -1);
   });
   stackScroll.addEventListener('mouseleave', () => hover(-1));
