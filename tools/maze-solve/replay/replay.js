@@ -997,7 +997,10 @@
     setText($('count-current'),
             searched ? 'row ' + Math.floor(current / cols) + ', column ' + (current % cols) : 'none');
     if (Number(scrubber.value) !== step) scrubber.value = String(step);
-    scrubber.setAttribute('aria-valuetext', 'step ' + step + ' of ' + stepCount);
+    const stepText = 'step ' + step + ' of ' + stepCount;
+    if (scrubber.getAttribute('aria-valuetext') !== stepText) {
+      scrubber.setAttribute('aria-valuetext', stepText);
+    }
     const atEnd = step >= reachable;
     if (!fault) {
       setText(outcome, atEnd ? data.title : 'Searching\u2026');
@@ -1225,7 +1228,9 @@
   let dragged = false;
   let pointedCell = -1;
 
-  function describeCell(cell) {
+  // What a cell is; a cell of the trail with its entry, looked for only on a click where the
+  // trail is too long to search at every move of the pointer.
+  function describeCell(cell, clicked) {
     if (cell < 0) return '';
     const where = rowCol(cell) + ': ';
     if (cell === current && searched) return where + 'the current cell';
@@ -1234,7 +1239,7 @@
       case OPEN: return where + 'open, not entered';
       case DEAD: return where + 'backed out of';
       default: {
-        const entry = trailIndexOf(cell);
+        const entry = clicked || depth < 1000000 ? trailIndexOf(cell) : -1;
         return where + 'on the trail' + (entry >= 0 ? ', stack entry ' + entry : '');
       }
     }
@@ -1290,7 +1295,7 @@
       const entry = cell >= 0 && state[cell] === LIVE && cell !== current ? trailIndexOf(cell) : -1;
       if (entry >= 0) pick(entry);
       pointedCell = cell;
-      setText($('pointed'), describeCell(cell));
+      setText($('pointed'), describeCell(cell, true));
     }
   }
   canvas.addEventListener('pointerup', endPointer);
