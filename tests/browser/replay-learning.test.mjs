@@ -363,7 +363,8 @@ describe('big mazes', () => {
     });
     const seen = await page.evaluate(() => [...new Set(window.progressSeen)]);
     assert.ok(seen.length > 0, 'progress shown');
-    assert.ok(seen.every((label) => /^Reading the (page|steps)$/.test(label)), seen.join());
+    assert.ok(seen.every((label) => /^(Reading the (page|steps)|(Preparing|Drawing) the maze)$/
+                                      .test(label)), seen.join());
     assert.equal(await page.$eval('#progress', (p) => p.hidden), true);
     await close();
   });

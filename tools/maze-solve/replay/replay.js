@@ -1,10 +1,10 @@
 'use strict';
 // Replays one search of maze-solve step by step: the maze on a canvas, the trail stack in the
-// program's text form, the counts and a line on what the last step did. The steps come one
-// character each from the program: '0' to '7' a cell entered by that direction from the current
-// cell, 'b' a way back to the entry taken off the trail, 'x' the exit reached. Any step is
-// reached by making or undoing steps from the one shown, each in constant time, and the canvas
-// is drawn once per frame, only the cells in view.
+// program's text form, the counts and a line on what the last step did. The page holds the steps
+// as bits, and keeps them as the program's letters: '0' to '7' a cell entered by that direction
+// from the current cell, 'b' a way back to the entry taken off the trail, 'x' the exit reached.
+// Any step is reached by making or undoing steps from the one shown, each in constant time, and
+// the canvas is drawn once per frame, only the cells in view.
 (function () {
   const $ = (id) => document.getElementById(id);
   const data = JSON.parse($('replay-data').textContent);
@@ -191,11 +191,25 @@
     }
   }
 
-  function reset() {
-    for (let i = 0; i < wallBits.length; ++i) {
-      stateWords[2 * i] = LOW_CELLS[wallBits[i]];
-      stateWords[2 * i + 1] = HIGH_CELLS[wallBits[i]];
+  // The cells before the search, made from the walls once, in slices while the page opens;
+  // going back to the start copies them.
+  let initialState = null;
+
+  async function prepareState() {
+    const slice = 1 << 20;
+    for (let from = 0; from < wallBits.length; from += slice) {
+      for (let i = from, end = Math.min(wallBits.length, from + slice); i < end; ++i) {
+        stateWords[2 * i] = LOW_CELLS[wallBits[i]];
+        stateWords[2 * i + 1] = HIGH_CELLS[wallBits[i]];
+      }
+      await breathe('Preparing the maze', from / wallBits.length);
     }
+    initialState = state.slice();
+    wallBits = new Uint8Array(0);
+  }
+
+  function reset() {
+    state.set(initialState);
     depth = 0;
     current = startCell;
     currentRow = 1;
@@ -442,8 +456,9 @@
   // ---- Drawing ----
   // The cells in view are made into an image of a pixel a cell, or where cells are smaller than
   // half a pixel, of a pixel a block of 2, 4, 8... cells a side, which summarises its cells: the
-  // trail if any lies in it, else cells backed out of, else its share of walls. Blocks are kept
-  // for each size in use and brought up to date row by row as cells change.
+  // trail if any lies in it, else cells backed out of, else its share of walls. The blocks of
+  // the size in use count their cells as the steps go; only the rows of the image that changed
+  // are made again.
 
   let colours = readColours(false);
   let tinyCells = false; // cells below three pixels, too small for the trail's line
@@ -500,10 +515,9 @@
   async function prepareBlocks(shift) {
     if (shift === 0) return;
     const made = emptyBlocks(shift);
-    const slice = Math.max(1, Math.floor(4000000 / (cols << shift)));
-    for (let from = 0; from < made.rows; from += slice) {
-      countBlocks(made, from, Math.min(made.rows, from + slice));
-      await breathe('Drawing the maze', from / made.rows);
+    for (let blockRow = 0; blockRow < made.rows; ++blockRow) {
+      countBlocks(made, blockRow, blockRow + 1);
+      await breathe('Drawing the maze', blockRow / made.rows);
     }
     blocks = made;
   }
@@ -1498,6 +1512,7 @@
       sliceStarted = performance.now();
       readWalls();
       await readSteps();
+      await prepareState();
       reset();
       layOut();
       await prepareBlocks(blockShift(view.scale));
