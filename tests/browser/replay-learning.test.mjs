@@ -495,6 +495,13 @@ describe('zoom and pan', () => {
       // Fitted: the markers at both ends.
       assert.ok(await find(colours.start, 0, box.width / 4), 'the start at the left');
       assert.ok(await find(colours.exit, box.width * 3 / 4, box.width), 'the exit at the right');
+      // The blocks drawn as the page opened, counted from the walls' bits, are those counted
+      // from the cells after a zoom in and out.
+      const picture = () => page.$eval('#maze', (canvas) => canvas.toDataURL());
+      const opened = await picture();
+      await press(page, '+');
+      await press(page, '0');
+      assert.ok(opened === await picture(), 'the same picture of the blocks');
       // Zoomed in on the middle: both out of view, each shown by a pointer at its edge.
       for (let i = 0; i < 6; ++i) await press(page, '+');
       assert.ok(await find(colours.start, 0, 30), 'a pointer to the start');

@@ -192,20 +192,61 @@
   }
 
   // The cells before the search, made from the walls once, in slices while the page opens;
-  // going back to the start copies them.
+  // going back to the start copies them. The blocks the first frame draws, if it draws blocks,
+  // count their walls from the same bits, a byte at a time.
   let initialState = null;
+  const BITS_SET = new Uint8Array(256).map((_, b) => {
+    let count = 0;
+    for (let v = b; v; v >>= 1) count += v & 1;
+    return count;
+  });
 
-  async function prepareState() {
-    const slice = 1 << 20;
-    for (let from = 0; from < wallBits.length; from += slice) {
-      for (let i = from, end = Math.min(wallBits.length, from + slice); i < end; ++i) {
-        stateWords[2 * i] = LOW_CELLS[wallBits[i]];
-        stateWords[2 * i + 1] = HIGH_CELLS[wallBits[i]];
+  // The cells of wall bytes `from` to `end`, and the walls of the blocks they lie in; gives
+  // the row and the column of the cell after them. Apart from the slices' waiting, so that the
+  // browser compiles it as it would any function.
+  function fillCells(from, end, made, walls, row, col) {
+    const shift = made ? made.shift : 0;
+    for (let i = from; i < end; ++i) {
+      const byte = wallBits[i];
+      stateWords[2 * i] = LOW_CELLS[byte];
+      stateWords[2 * i + 1] = HIGH_CELLS[byte];
+      // The byte's cells in runs that stay within a row and a block.
+      for (let bit = 0; made && bit < 8 && row < rows;) {
+        const run = Math.min(8 - bit, cols - col, (((col >> shift) + 1) << shift) - col);
+        walls[(row >> shift) * made.cols + (col >> shift)] +=
+            BITS_SET[(byte >> bit) & ((1 << run) - 1)];
+        bit += run;
+        col += run;
+        if (col === cols) {
+          col = 0;
+          ++row;
+        }
       }
+    }
+    return [row, col];
+  }
+
+  async function prepareState(shift) {
+    const made = shift > 0 ? emptyBlocks(shift) : null;
+    const walls = made ? new Uint32Array(made.rows * made.cols) : null;
+    let place = [0, 0]; // the row and the column of the next byte's first cell
+    const slice = 1 << 18;
+    for (let from = 0; from < wallBits.length; from += slice) {
+      place = fillCells(from, Math.min(wallBits.length, from + slice), made, walls, ...place);
       await breathe('Preparing the maze', from / wallBits.length);
     }
     initialState = state.slice();
     wallBits = new Uint8Array(0);
+    if (made) {
+      for (let at = 0; at < walls.length; ++at) {
+        const blockRow = Math.floor(at / made.cols);
+        const b = at % made.cols;
+        const height = Math.min(rows, (blockRow + 1) << shift) - (blockRow << shift);
+        const width = Math.min(cols, (b + 1) << shift) - (b << shift);
+        made.wallShare[at] = Math.round(16 * walls[at] / (width * height));
+      }
+      blocks = made;
+    }
   }
 
   function reset() {
@@ -509,17 +550,6 @@
     const made = emptyBlocks(shift);
     countBlocks(made, 0, made.rows);
     return made;
-  }
-
-  // The blocks the first frame draws, counted in slices while the page opens.
-  async function prepareBlocks(shift) {
-    if (shift === 0) return;
-    const made = emptyBlocks(shift);
-    for (let blockRow = 0; blockRow < made.rows; ++blockRow) {
-      countBlocks(made, blockRow, blockRow + 1);
-      await breathe('Drawing the maze', blockRow / made.rows);
-    }
-    blocks = made;
   }
 
   // What one canvas keeps between frames: the image of the cells or blocks in view.
@@ -1391,7 +1421,7 @@
   // work has taken long enough.
   let sliceStarted = performance.now();
   async function breathe(label, part) {
-    if (performance.now() - sliceStarted < 60) return;
+    if (performance.now() - sliceStarted < 120) return;
     showProgress(label, part);
     await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
     sliceStarted = performance.now();
@@ -1448,34 +1478,44 @@
   // The steps come as bits, the first in the highest bit of the first byte: 0 a way back, 1 and
   // three bits a cell entered in that direction. The exit, the last step if it was reached, is
   // told apart.
+  // Decodes the bits of `bytes` into steps from `reading.step` on, up to `coded` steps; the
+  // bits of a step cut by the end of the bytes wait in `reading` for the next.
+  function decodeSteps(bytes, reading, coded) {
+    let { step: s, bits, count } = reading;
+    for (let i = 0; i < bytes.length && s < coded; ++i) {
+      bits = ((bits << 8) | bytes[i]) & 0xfffff;
+      count += 8;
+      while (count > 0 && s < coded) {
+        if (((bits >> (count - 1)) & 1) === 0) {
+          code[s++] = BACK;
+          count -= 1;
+        } else if (count >= 4) {
+          code[s++] = ENTER_0 + ((bits >> (count - 4)) & 7);
+          count -= 4;
+        } else {
+          break;
+        }
+      }
+    }
+    reading.step = s;
+    reading.bits = bits;
+    reading.count = count;
+  }
+
+  // The steps come as bits, the first in the highest bit of the first byte: 0 a way back, 1 and
+  // three bits a cell entered in that direction. The exit, the last step if it was reached, is
+  // told apart.
   async function readSteps() {
     const parts = comments('replay-steps');
     if (parts.length !== data.stepComments) throw new Error('the steps are cut short');
     code = new Uint8Array(stepCount);
     const coded = data.exit ? stepCount - 1 : stepCount;
-    let s = 0;
-    let bits = 0;
-    let count = 0;
+    const reading = { step: 0, bits: 0, count: 0 };
     for (const part of parts) {
-      const bytes = base64Bytes(part.data);
-      for (let i = 0; i < bytes.length && s < coded; ++i) {
-        bits = ((bits << 8) | bytes[i]) & 0xfffff;
-        count += 8;
-        while (count > 0 && s < coded) {
-          if (((bits >> (count - 1)) & 1) === 0) {
-            code[s++] = BACK;
-            count -= 1;
-          } else if (count >= 4) {
-            code[s++] = ENTER_0 + ((bits >> (count - 4)) & 7);
-            count -= 4;
-          } else {
-            break;
-          }
-        }
-      }
-      await breathe('Reading the steps', s / stepCount);
+      decodeSteps(base64Bytes(part.data), reading, coded);
+      await breathe('Reading the steps', reading.step / stepCount);
     }
-    if (s !== coded) throw new Error('the steps are cut short');
+    if (reading.step !== coded) throw new Error('the steps are cut short');
     if (data.exit) code[coded] = EXIT;
     $('replay-steps').remove();
   }
@@ -1512,10 +1552,9 @@
       sliceStarted = performance.now();
       readWalls();
       await readSteps();
-      await prepareState();
-      reset();
       layOut();
-      await prepareBlocks(blockShift(view.scale));
+      await prepareState(blockShift(view.scale));
+      reset();
     } catch (error) {
       damaged(error.message);
       return;
