@@ -19,6 +19,18 @@ const NAMES = ['up', 'up and right', 'right', 'down and right', 'down', 'down an
                'up and left'];
 const MOVES = [[-1, 0], [-1, 1], [0, 1], [1, 1], [1, 0], [1, -1], [0, -1], [-1, -1]];
 
+// The page of a 1000 x 1000 perfect maze, made once for the tests that need a big one.
+let big = null;
+function bigPage() {
+  if (!big) {
+    const maze = join(scratch, 'big.txt');
+    writeFileSync(maze, spawnSync(mazeGen, ['1000', '1000', '--perfect', '--seed', '3'],
+                                  { maxBuffer: 1 << 26 }).stdout);
+    big = replay('big', maze, 1000, 1000);
+  }
+  return big;
+}
+
 // What the page should say of step k, worked out from the steps apart from the page.
 function expectedStory(data, k) {
   const at = ([r, c]) => `(${r}, ${c})`;
@@ -312,10 +324,7 @@ describe('keyboard and screen readers', () => {
 describe('big mazes', () => {
   // A stack too tall for a browser's box scrolls as far for a notch of the wheel as a short one.
   it('scrolls a long stack an entry at a time, as a short one', async () => {
-    const big = join(scratch, 'long.txt');
-    writeFileSync(big, spawnSync(mazeGen, ['1000', '1000', '--perfect', '--seed', '3'],
-                                 { maxBuffer: 1 << 26 }).stdout);
-    const pages = [replay('short-stack', sixtyOne, 61, 61), replay('long-stack', big, 1000, 1000)];
+    const pages = [replay('short-stack', sixtyOne, 61, 61), bigPage()];
     const moved = [];
     for (const { page: file, data } of pages) {
       const { page, close } = await open(file);
@@ -442,10 +451,7 @@ describe('zoom and pan', () => {
   });
 
   it('shows single cells of a 1000 x 1000 maze, following the search', async () => {
-    const big = join(scratch, 'cells.txt');
-    writeFileSync(big, spawnSync(mazeGen, ['1000', '1000', '--perfect', '--seed', '9'],
-                                 { maxBuffer: 1 << 26 }).stdout);
-    const { page: file, data } = replay('cells', big, 1000, 1000);
+    const { page: file, data } = bigPage();
     const { page, close } = await open(file);
     const k = Math.floor(data.steps.length / 3);
     await scrubTo(page, k);
