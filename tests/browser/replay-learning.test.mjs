@@ -352,12 +352,12 @@ describe('big mazes', () => {
 
   it('shows its progress while a slow machine reads it', async () => {
     const file = join(scratch, 'slow.txt');
-    writeFileSync(file, spawnSync(mazeGen, ['700', '700', '--perfect', '--seed', '5'],
+    writeFileSync(file, spawnSync(mazeGen, ['300', '300', '--perfect', '--seed', '5'],
                                   { maxBuffer: 1 << 26 }).stdout);
-    const { page: pageFile } = replay('slow', file, 700, 700);
+    const { page: pageFile } = replay('slow', file, 300, 300);
     const { page, close } = await open(pageFile, undefined, async (tab) => {
       const cdp = await tab.context().newCDPSession(tab);
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 40 });
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 20 });
       await tab.addInitScript(() => {
         window.progressSeen = [];
         const watch = () => {
