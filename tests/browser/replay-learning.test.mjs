@@ -350,30 +350,30 @@ describe('big mazes', () => {
     assert.equal(moved[1], moved[0], 'entries passed by three notches of the wheel');
   });
 
-  it('shows its progress while a slow machine reads it', async () => {
-    const file = join(scratch, 'slow.txt');
-    writeFileSync(file, spawnSync(mazeGen, ['300', '300', '--perfect', '--seed', '5'],
-                                  { maxBuffer: 1 << 26 }).stdout);
-    const { page: pageFile } = replay('slow', file, 300, 300);
-    const { page, close } = await open(pageFile, undefined, async (tab) => {
-      const cdp = await tab.context().newCDPSession(tab);
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 20 });
-      await tab.addInitScript(() => {
-        window.progressSeen = [];
-        const watch = () => {
-          const box = document.getElementById('progress');
-          if (box && !box.hidden) {
-            window.progressSeen.push(document.getElementById('progress-label').textContent);
-          }
-          if (!document.body?.dataset.readyAt) requestAnimationFrame(watch);
-        };
-        requestAnimationFrame(watch);
-      });
-    });
+  it('shows its progress while it reads a page', async () => {
+    const { page: pageFile } = bigPage();
+    // Every slice of work drawn, as on a machine slow enough for each to take long.
+    const { page, close } = await open(pageFile, undefined, (tab) => tab.addInitScript(() => {
+      new MutationObserver((changes, observer) => {
+        if (!document.documentElement) return;
+        document.documentElement.dataset.progressAfter = '0';
+        observer.disconnect();
+      }).observe(document, { childList: true });
+      window.progressSeen = [];
+      const watch = () => {
+        const box = document.getElementById('progress');
+        if (box && !box.hidden) {
+          window.progressSeen.push(document.getElementById('progress-label').textContent);
+        }
+        if (!document.body?.dataset.readyAt) requestAnimationFrame(watch);
+      };
+      requestAnimationFrame(watch);
+    }));
     const seen = await page.evaluate(() => [...new Set(window.progressSeen)]);
-    assert.ok(seen.length > 0, 'progress shown');
-    assert.ok(seen.every((label) => /^(Reading the (page|steps)|(Preparing|Drawing) the maze)$/
-                                      .test(label)), seen.join());
+    assert.ok(seen.includes('Reading the steps') && seen.includes('Preparing the maze'),
+              seen.join());
+    assert.ok(seen.every((label) => /^(Reading the (page|steps)|Preparing the maze)$/.test(label)),
+              seen.join());
     assert.equal(await page.$eval('#progress', (p) => p.hidden), true);
     await close();
   });

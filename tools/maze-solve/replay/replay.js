@@ -1418,10 +1418,12 @@
   }
 
   // Lets the browser draw the progress now and then while a big page is read: when a slice of
-  // work has taken long enough.
+  // work has taken longer than this many milliseconds, which the page's root element may set
+  // (data-progress-after), as the tests do to see the progress on any page.
+  const progressAfter = Number(document.documentElement.dataset.progressAfter ?? 120);
   let sliceStarted = performance.now();
   async function breathe(label, part) {
-    if (performance.now() - sliceStarted < 120) return;
+    if (performance.now() - sliceStarted < progressAfter) return;
     showProgress(label, part);
     await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
     sliceStarted = performance.now();
@@ -1440,7 +1442,7 @@
     const expected = data.wallComments + data.stepComments;
     const started = performance.now();
     const ticker = setInterval(() => {
-      if (performance.now() - started < 150) return;
+      if (performance.now() - started < progressAfter) return;
       const read = comments('replay-walls').length + comments('replay-steps').length;
       showProgress('Reading the page', expected > 0 ? read / expected : 0);
     }, 100);
