@@ -27,6 +27,7 @@ export async function launchChromium() {
   });
   return {
     context,
+    newPage: () => context.newPage(),
     async close() {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

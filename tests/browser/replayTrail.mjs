@@ -4,11 +4,43 @@ import { readFileSync } from 'node:fs';
 
 const DATA = /<script type="application\/json" id="replay-data">([\s\S]*?)<\/script>/;
 
-// The page's data: name, rows, cols, title, walls (base64 bits) and steps.
+// The comments inside the element of the given id, joined.
+function commentsIn(html, id) {
+  const at = html.indexOf(`<div id="${id}" hidden>`);
+  if (at < 0) return '';
+  const end = html.indexOf('</div>', at);
+  return [...html.slice(at, end).matchAll(/<!--([\s\S]*?)-->/g)].map((m) => m[1]).join('');
+}
+
+// The steps as the program records them, '0' to '7', 'b' and 'x', from the page's bits: 0 for
+// a way back, 1 and three bits for a cell entered, the highest bit first; the exit apart.
+function stepLetters(base64, count, exit) {
+  const bits = [...Buffer.from(base64, 'base64')]
+      .map((byte) => byte.toString(2).padStart(8, '0')).join('');
+  let letters = '';
+  let at = 0;
+  while (letters.length < count - (exit ? 1 : 0)) {
+    if (at >= bits.length) throw new Error('the steps are cut short');
+    if (bits[at] === '0') {
+      letters += 'b';
+      at += 1;
+    } else {
+      letters += String(parseInt(bits.slice(at + 1, at + 4), 2));
+      at += 4;
+    }
+  }
+  return exit ? `${letters}x` : letters;
+}
+
+// The page's data: name, rows, cols, title, walls (base64 bits) and steps as letters, read
+// from the page's header and the comments that hold the walls and the steps.
 export function pageData(file) {
-  const match = DATA.exec(readFileSync(file, 'utf8'));
+  const html = readFileSync(file, 'utf8');
+  const match = DATA.exec(html);
   if (!match) throw new Error(`${file} holds no replay data`);
-  return JSON.parse(match[1]);
+  const header = JSON.parse(match[1]);
+  const steps = stepLetters(commentsIn(html, 'replay-steps'), header.steps, header.exit);
+  return { ...header, walls: commentsIn(html, 'replay-walls'), steps };
 }
 
 const MOVES = [[-1, 0], [-1, 1], [0, 1], [1, 1], [1, 0], [1, -1], [0, -1], [-1, -1]];

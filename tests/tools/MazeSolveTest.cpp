@@ -255,7 +255,9 @@ TEST_F(MazeSolve, WritesTheReplayPageBesideTheTextOrAloneToStandardOutput) {
   EXPECT_EQ(html.find("<!DOCTYPE html>"), 0u);
   EXPECT_NE(html.find("content=\"default-src 'none'; script-src 'sha256-"), std::string::npos);
   EXPECT_NE(html.find("\"title\": \"A way out through 3 cells\""), std::string::npos);
-  EXPECT_NE(html.find("\"steps\": \"23x\""), std::string::npos);
+  // Right (2) and down-right (3) as 1010 1011, then the exit.
+  EXPECT_NE(html.find("\"steps\": 3, \"exit\": true"), std::string::npos);
+  EXPECT_NE(html.find("<div id=\"replay-steps\" hidden><!--qw==--></div>"), std::string::npos);
 
   const ProgramRun alone = Solve({"--replay", "-", workedExample, "3", "4"});
   EXPECT_EQ(alone.exitStatus, 0);

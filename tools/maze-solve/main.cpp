@@ -49,10 +49,16 @@ std::optional<OutputProblem> DrawPicture(const SolveRequest& request, const Solv
 
 std::optional<OutputProblem> WriteReplay(const SolveRequest& request, const SolveOutcome& outcome,
                                          std::ostream& out) {
-  const std::string mazeName = FileName::FromCommandLine(request.fileName).Shown();
+  const FileName maze = FileName::FromCommandLine(request.fileName);
+  std::optional<std::string_view> mazeName;
+  if (!maze.IsStandardInput()) mazeName = maze.Name();
   return WriteMade(request.replay, outcome, "the replay page", out,
                    [&](const SearchedMaze& searched) {
-                     return ReplayPage(searched, outcome.recording.Steps(), mazeName);
+                     std::string page = ReplayPage(searched, outcome.recording.Steps(), mazeName);
+                     if (const auto note = LargeReplayPageNote(page.size())) {
+                       ReportProblem(kSolveTool.name, *note);
+                     }
+                     return page;
                    });
 }
 
