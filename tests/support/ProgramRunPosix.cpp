@@ -34,6 +34,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
+  // The program gets the three standard streams and nothing more of the test's, whatever the
+  // test runner left open: tests count on the descriptors it has to spare.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
   std::vector<std::string> commandLine = {program};
   commandLine.insert(commandLine.end(), args.begin(), args.end());
