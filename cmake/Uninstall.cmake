@@ -3,6 +3,7 @@
 # folder, MAZE_OWN_FOLDER (CMAKE_INSTALL_DOCDIR, named after the package), with the folders in it,
 # as far as they are empty. Folders that others share (bin, share/applications, ...) are left,
 # and so is any file that someone else put into one of ours, with the folders on its way.
+cmake_minimum_required(VERSION 3.25)
 set(manifest install_manifest.txt)
 if(NOT EXISTS ${manifest})
   message(FATAL_ERROR "Nothing to uninstall: ${CMAKE_CURRENT_BINARY_DIR}/${manifest} is missing "
