@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
