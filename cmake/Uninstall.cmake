@@ -1,14 +1,55 @@
 # Removes every file that `cmake --install` put in place, as install_manifest.txt in the build
-# tree lists it. Folders are left: others may share them.
+# tree lists it, and then the folders that hold this project's files alone: its documentation
+# folder, MAZE_OWN_FOLDER (CMAKE_INSTALL_DOCDIR, named after the package), with the folders in it,
+# as far as they are empty. Folders that others share (bin, share/applications, ...) are left,
+# and so is any file that someone else put into one of ours, with the folders on its way.
+cmake_minimum_required(VERSION 3.25)
 set(manifest install_manifest.txt)
 if(NOT EXISTS ${manifest})
   message(FATAL_ERROR "Nothing to uninstall: ${CMAKE_CURRENT_BINARY_DIR}/${manifest} is missing "
                       "(it is written by cmake --install)")
 endif()
 file(STRINGS ${manifest} files)
+set(own_folders "")
 foreach(file IN LISTS files)
   if(EXISTS "$ENV{DESTDIR}${file}" OR IS_SYMLINK "$ENV{DESTDIR}${file}")
     message(STATUS "Removing $ENV{DESTDIR}${file}")
     file(REMOVE "$ENV{DESTDIR}${file}")
+  endif()
+  # The folders between the file and our own folder, wherever the prefix put that.
+  if(IS_ABSOLUTE "${MAZE_OWN_FOLDER}")
+    set(own "${MAZE_OWN_FOLDER}")
+  else()
+    string(FIND "${file}" "/${MAZE_OWN_FOLDER}/" at)
+    if(at LESS 0)
+      continue()
+    endif()
+    string(LENGTH "/${MAZE_OWN_FOLDER}" length)
+    math(EXPR end "${at} + ${length}")
+    string(SUBSTRING "${file}" 0 ${end} own)
+  endif()
+  cmake_path(IS_PREFIX own "${file}" NORMALIZE inside)
+  if(NOT inside)
+    continue()
+  endif()
+  cmake_path(GET file PARENT_PATH folder)
+  while(NOT folder STREQUAL own)
+    list(APPEND own_folders "${folder}")
+    cmake_path(GET folder PARENT_PATH folder)
+  endwhile()
+  list(APPEND own_folders "${own}")
+endforeach()
+
+# Deepest first, so that a folder is empty by the time its parent is looked at.
+list(REMOVE_DUPLICATES own_folders)
+list(SORT own_folders ORDER DESCENDING)
+foreach(folder IN LISTS own_folders)
+  set(path "$ENV{DESTDIR}${folder}")
+  if(IS_DIRECTORY "${path}" AND NOT IS_SYMLINK "${path}")
+    file(GLOB left LIST_DIRECTORIES true "${path}/*" "${path}/.*")
+    if(left STREQUAL "")
+      message(STATUS "Removing ${path}/")
+      file(REMOVE_RECURSE "${path}")
+    endif()
   endif()
 endforeach()

@@ -28,24 +28,30 @@ struct SolveRequest {
   }
 };
 
+// Each line fits a terminal of 80 columns.
 inline constexpr const char* kSolveUsage =
     "usage: maze-solve [--json] [--svg PICTURE] [--replay PAGE] FILE ROWS COLS\n"
-    "Reads the maze in FILE, a grid of ROWS x COLS integers (0 open, anything else a wall),\n"
-    "and searches for a way from (1, 1) to just beyond the bottom-right cell. FILE may be a\n"
-    "pipe or a FIFO, and - reads standard input.\n"
-    "  --json         print one JSON object with the three texts and the error, if any\n"
-    "  --svg PICTURE  also draw the maze, the cells the search entered and the way out as an\n"
-    "                 SVG file, which replaces PICTURE only once it is written whole; none is\n"
-    "                 written when the run fails. With --svg - the picture goes to standard\n"
-    "                 output instead of the text, so --json cannot go with it\n"
-    "  --replay PAGE  also write a web page that replays the search step by step, with its\n"
-    "                 trail stack; none is written when the run fails. - as for --svg\n"
+    "Reads the maze in FILE, a grid of ROWS x COLS integers (0 open, anything else\n"
+    "a wall), and searches for a way from (1, 1) to just beyond the bottom-right\n"
+    "cell. FILE may be a pipe or a FIFO, and - reads standard input.\n"
+    "  --json         print one JSON object with the three texts and the error,\n"
+    "                 if any\n"
+    "  --svg PICTURE  also draw the maze, the cells the search entered and the way\n"
+    "                 out as an SVG file, which replaces PICTURE only once it is\n"
+    "                 written whole; none is written when the run fails. With\n"
+    "                 --svg - the picture goes to standard output instead of the\n"
+    "                 text, so --json cannot go with it\n"
+    "  --replay PAGE  also write a web page that replays the search step by step,\n"
+    "                 with its trail stack; none is written when the run fails.\n"
+    "                 - as for --svg\n"
     "  --help         print this and exit\n"
     "  --version      print the version and exit\n"
-    "  --             end of options: what follows is FILE ROWS COLS even if it starts with -\n"
+    "  --             end of options: what follows is FILE ROWS COLS even if it\n"
+    "                 starts with -\n"
     "An option's value may also follow it after =, as in --svg=way.svg.\n"
-    "Exit status: 0 when the run ended without error (with or without a way out), 1 when it\n"
-    "failed or its output, picture or page could not be written, 2 for a wrong command line.\n";
+    "Exit status: 0 when the run ended without error (with or without a way out),\n"
+    "1 when it failed or its output, picture or page could not be written, 2 for a\n"
+    "wrong command line.\n";
 
 inline constexpr ToolInfo kSolveTool{"maze-solve", kSolveUsage};
 
