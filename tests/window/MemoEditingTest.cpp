@@ -11,6 +11,7 @@
 #include <random>
 
 #include "MainWindowFixture.h"
+#include "MemoRows.h"
 #include "MemoRowsQt.h"
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TextSteps.h"
@@ -34,17 +35,6 @@ QString AsAccessibleText(std::string_view held) {
   QString text;
   for (const char c : held) text += QChar(Cp1252ToUnicode(static_cast<unsigned char>(c)));
   return text;
-}
-
-// What the memo draws, its rows run together and each line break a "\n", as UTF-8.
-std::string AsShownRows(std::string_view held) {
-  std::string shown;
-  for (std::size_t pos = 0; pos < held.size();) {
-    const std::size_t breakLength = BreakLengthAt(held, pos);
-    shown += breakLength > 0 ? std::string("\n") : Cp1252ToUtf8(held.substr(pos, 1));
-    pos += breakLength > 0 ? breakLength : 1;
-  }
-  return shown;
 }
 
 class MemoEditing : public MainWindow {
