@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "tests/window/WindowProbe.h"
+#include "AccessibleReading.h"
 #include "MemoProbeWin32.h"
 #include "tests/window/MemoRows.h"
 #include "classlib/core/CodePage.h"
@@ -126,7 +127,7 @@ class MemoEditing : public testing::Test {
   TMemo& memo = *Form1->Memo1;
   MemoWidget& widget = Form1->Memo1->Widget();
   HWND window = widget.Handle();
-  AccessibleMemo accessible{window};
+  AccessibleClient accessible{window};
 };
 
 // A line far longer than a screen or a kilobyte, with no blank in it.
@@ -296,7 +297,7 @@ TEST_F(MemoEditing, ScreenReadersGetItsNameRoleAndText) {
   EXPECT_EQ(accessible.Name(), L"Memo1");
   EXPECT_EQ(accessible.Role(), ROLE_SYSTEM_TEXT);
   EXPECT_EQ(accessible.Value(), L"caf\u00E9\r\nline two");
-  EXPECT_EQ(AccessibleMemo(Form1->Memo4->Widget().Handle()).Name(), L"Memo4");
+  EXPECT_EQ(AccessibleClient(Form1->Memo4->Widget().Handle()).Name(), L"Memo4");
 }
 
 // Tab and Enter as the dialog handling of the window meets them: Enter is the memo's, a line

@@ -1,7 +1,5 @@
 #include "MemoProbeWin32.h"
 
-#include <oleacc.h>
-
 #include <algorithm>
 
 #include "classlib/core/CodePage.h"
@@ -141,53 +139,4 @@ void PutOnClipboardFromOutside(const std::wstring& text) {
   ::EmptyClipboard();
   ::SetClipboardData(CF_UNICODETEXT, memory);
   ::CloseClipboard();
-}
-
-AccessibleMemo::AccessibleMemo(HWND window) {
-  if (FAILED(::AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object_)))) {
-    object_ = nullptr;
-  }
-}
-
-AccessibleMemo::~AccessibleMemo() {
-  if (object_ != nullptr) object_->Release();
-}
-
-namespace {
-
-VARIANT Self() {
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
-}
-
-std::wstring TakeText(HRESULT result, BSTR text) {
-  std::wstring taken;
-  if (SUCCEEDED(result) && text != nullptr) taken.assign(text, ::SysStringLen(text));
-  ::SysFreeString(text);
-  return taken;
-}
-
-}  // namespace
-
-std::wstring AccessibleMemo::Name() const {
-  if (object_ == nullptr) return {};
-  BSTR text = nullptr;
-  const HRESULT result = object_->get_accName(Self(), &text);
-  return TakeText(result, text);
-}
-
-long AccessibleMemo::Role() const {
-  VARIANT role{};
-  if (object_ == nullptr || FAILED(object_->get_accRole(Self(), &role)) || role.vt != VT_I4) return 0;
-  return role.lVal;
-}
-
-std::wstring AccessibleMemo::Value() const {
-  if (object_ == nullptr) return {};
-  BSTR text = nullptr;
-  const HRESULT result = object_->get_accValue(Self(), &text);
-  return TakeText(result, text);
 }

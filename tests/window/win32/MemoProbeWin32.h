@@ -1,7 +1,6 @@
 #pragma once
 
 #include <windows.h>
-#include <oleacc.h>
 
 #include <string>
 #include <string_view>
@@ -49,20 +48,3 @@ void TurnWheel(HWND window, bool down);
 std::wstring ClipboardText();
 // Puts text on the clipboard, as another program does.
 void PutOnClipboardFromOutside(const std::wstring& text);
-
-// A window's client as a screen reader gets it through Active Accessibility, and keeps it.
-class AccessibleMemo {
- public:
-  explicit AccessibleMemo(HWND window);
-  ~AccessibleMemo();
-  AccessibleMemo(const AccessibleMemo&) = delete;
-  AccessibleMemo& operator=(const AccessibleMemo&) = delete;
-
-  // Empty, or 0, when the window has no such object or it does not answer.
-  std::wstring Name() const;
-  long Role() const;
-  std::wstring Value() const;
-
- private:
-  IAccessible* object_ = nullptr;
-};
