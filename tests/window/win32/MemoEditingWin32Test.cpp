@@ -14,6 +14,7 @@
 #include "Unit1.h"
 #include "tests/window/WindowProbe.h"
 #include "AccessibleReading.h"
+#include "AllocationLimit.h"
 #include "MemoProbeWin32.h"
 #include "tests/window/MemoRows.h"
 #include "classlib/core/CodePage.h"
@@ -334,6 +335,39 @@ TEST_F(MemoEditing, PastesAnotherProgramsLineBreaksAsPairs) {
   PutOnClipboardFromOutside(L"a\nb\r\nc\rd\u20AC\xD83D\xDE00");
   Key('V', kControl);
   EXPECT_EQ(memo.Text(), "a\r\nb\r\nc\r\nd\x80?");
+}
+
+// Copying a large memo's whole text and pasting a larger text find no memory: each shows the
+// error box, and the memo holds, shows and reads aloud what it did, and the clipboard keeps its
+// text; the memo goes on taking typing, a deletion of everything and its undoing.
+TEST_F(MemoEditing, CopyAndPasteWithoutMemoryLeaveTheMemoAndTheClipboardAsTheyWere) {
+  const std::string line = std::string(99, 'a') + "\r\n";
+  std::string lines;
+  while (lines.size() < (std::size_t{1} << 20)) lines += line;
+  Hold(lines);
+  const std::wstring outside(2'000'000, L'c');
+  PutOnClipboardFromOutside(outside);
+  // The held text, without a copy, which would take memory.
+  const auto held = [this] { return View().Text(); };
+  {
+    // Room to type and to undo, not to copy the text again or to take the clipboard's.
+    const AllocationLimit limit(std::size_t{3} << 19);
+    Key('A', kControl);
+    Key('C', kControl);
+    EXPECT_TRUE(held() == lines);
+    Key('V', kControl);
+    EXPECT_TRUE(held() == lines);
+    Key(VK_END, kControl);
+    Type(L"typed");
+    EXPECT_EQ(held().size(), lines.size() + 5);
+    Key('A', kControl);
+    Key(VK_DELETE);
+    EXPECT_TRUE(held().empty());
+    Key('Z', kControl);
+  }
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Out of memory.", "Out of memory."}));
+  ExpectShowsAndReads(lines + "typed");
+  EXPECT_TRUE(ClipboardText() == outside);
 }
 
 // Random edits of every kind the keyboard, the clipboard and the mouse make, on text with short
