@@ -198,10 +198,7 @@ LRESULT MemoWidget::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       PlaceComposition();
       break;
     case WM_SETFOCUS:
-      ::CreateCaret(window, nullptr, 1, view_.Metrics().lineHeight);
-      caretMade_ = true;
-      PlaceCaret();
-      ::ShowCaret(window);
+      MakeCaret();
       ::InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_KILLFOCUS:
@@ -283,13 +280,14 @@ std::optional<LRESULT> MemoWidget::AnswerText(UINT message, WPARAM wParam, LPARA
       return start > 0xFFFF || end > 0xFFFF ? -1 : MAKELRESULT(start, end);
     }
     case EM_SETSEL: {
-      // -1 as the start keeps the cursor where it is; -1 as the end is the text's end.
+      // -1 as the start takes the selection away; -1 as the end is the text's end.
       const auto position = [&](LPARAM given) {
         return given < 0 ? text.size() : std::min(static_cast<std::size_t>(given), text.size());
       };
       const auto start = static_cast<LPARAM>(static_cast<int>(wParam));
-      if (start < 0) return 0;
-      view_.Select({position(start), position(static_cast<int>(lParam))});
+      const std::size_t cursor = view_.Selected().cursor;
+      view_.Select(start < 0 ? Selection{cursor, cursor}
+                             : Selection{position(start), position(static_cast<int>(lParam))});
       view_.ShowPosition(view_.Selected().cursor);
       return 0;
     }
@@ -503,12 +501,17 @@ void MemoWidget::FollowFont() {
   origin_ = {std::max(measures.averageCharWidth / 2, 1), 1};
   view_.SetMetrics(measures.metrics);
   FollowSize();
-  if (caretMade_) {
-    ::DestroyCaret();
-    ::CreateCaret(Handle(), nullptr, 1, measures.metrics.lineHeight);
-    PlaceCaret();
-    ::ShowCaret(Handle());
-  }
+  if (caretMade_) MakeCaret();
+}
+
+// The caret of the width the system asks for, as high as a row.
+void MemoWidget::MakeCaret() {
+  DWORD width = 1;
+  ::SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
+  ::CreateCaret(Handle(), nullptr, static_cast<int>(std::max<DWORD>(width, 1)), view_.Metrics().lineHeight);
+  caretMade_ = true;
+  PlaceCaret();
+  ::ShowCaret(Handle());
 }
 
 void MemoWidget::FollowSize() {
@@ -556,4 +559,3 @@ void MemoWidget::TextReplaced() {
   if (accessibility_) accessibility_->TextChanged();
 }
 
-void MemoWidget::SelectionMoved() {}

@@ -128,7 +128,6 @@ class MemoWidget final : private MemoView::Listener {
   void Repaint() override;
   void TextSpliced(const SplicedText& edit) override;
   void TextReplaced() override;
-  void SelectionMoved() override;
 
   // Runs what the user asked for; an error it meets shows in the error box, running out of
   // memory as "Out of memory.".
@@ -145,6 +144,7 @@ class MemoWidget final : private MemoView::Listener {
   void Paint(HDC target) const;
   void FollowFont();
   void FollowSize();
+  void MakeCaret();
   void PlaceCaret() const;
   void PlaceComposition() const;
   MemoView::Point TextPoint(LPARAM where) const noexcept;

@@ -301,6 +301,49 @@ TEST_F(MemoEditing, ScreenReadersGetItsNameRoleAndText) {
   EXPECT_EQ(AccessibleClient(Form1->Memo4->Widget().Handle()).Name(), L"Memo4");
 }
 
+// The edit menu of the system's own text boxes, on a right click or the menu key: each command
+// enabled when it can do something, and the one chosen done.
+TEST_F(MemoEditing, OffersTheEditMenuOfTheSystemsTextBoxes) {
+  Hold("one two");
+  View().Select({0, 3});
+  Key(VK_DELETE);
+  View().Select({0, 2});
+  PutOnClipboardFromOutside(L"pasted");
+  std::vector<std::wstring> items;
+  // The menu's own loop runs the task once the menu shows: it reads the items and picks one.
+  const auto readAndPick = [&items](wchar_t mnemonic) {
+    RunSoon([&items, mnemonic] {
+      HWND const shown = ::FindWindowW(L"#32768", nullptr);
+      const auto menu = reinterpret_cast<HMENU>(::SendMessageW(shown, MN_GETHMENU, 0, 0));
+      for (int item = 0; item < ::GetMenuItemCount(menu); ++item) {
+        wchar_t text[64] = {};
+        ::GetMenuStringW(menu, static_cast<UINT>(item), text, 64, MF_BYPOSITION);
+        const UINT state = ::GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION);
+        items.push_back((state & MF_SEPARATOR) != 0 ? L"-"
+                                                    : std::wstring(text) + ((state & MF_GRAYED) != 0 ? L" (grey)" : L""));
+      }
+      ::PostMessageW(shown, WM_CHAR, mnemonic, 0);
+    });
+  };
+  readAndPick(L't');
+  ::SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(-1, -1));
+  EXPECT_EQ(items, (std::vector<std::wstring>{L"&Undo", L"-", L"Cu&t", L"&Copy", L"&Paste",
+                                               L"&Delete", L"-", L"Select &All"}));
+  EXPECT_EQ(memo.Text(), "wo");
+  EXPECT_EQ(ClipboardText(), L" t");
+
+  items.clear();
+  Hold("");
+  ::OpenClipboard(nullptr);
+  ::EmptyClipboard();
+  ::CloseClipboard();
+  readAndPick(L'a');
+  ::SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(-1, -1));
+  EXPECT_EQ(items, (std::vector<std::wstring>{L"&Undo (grey)", L"-", L"Cu&t (grey)",
+                                               L"&Copy (grey)", L"&Paste (grey)",
+                                               L"&Delete (grey)", L"-", L"Select &All (grey)"}));
+}
+
 // Tab and Enter as the dialog handling of the window meets them: Enter is the memo's, a line
 // break; Tab and Shift+Tab move on and type nothing.
 TEST_F(MemoEditing, TakesEnterAndLeavesTabToTheWindow) {
