@@ -131,10 +131,9 @@ TEST(MemoEditorModel, HoldsWhatAPlainStringHoldsThroughRandomEdits) {
   for (int round = 0; round < 10; ++round) {
     MemoText held(RandomMemoText(random, 2000));
     MemoEditor editor(held);
-    std::vector<std::string> texts{held.Text()};
-    std::size_t at = 0;  // which of them the editor holds
+    TextsThroughUndo texts(held.Text());
     for (int step = 0; step < 400; ++step) {
-      std::string model = texts[at];
+      std::string model = texts.Current();
       const std::size_t size = model.size();
       const auto place = [&] {
         return SnapToStep(model, std::uniform_int_distribution<std::size_t>(0, size)(random));
@@ -202,22 +201,9 @@ TEST(MemoEditorModel, HoldsWhatAPlainStringHoldsThroughRandomEdits) {
       const std::string now = held.Text();
       if (made == kEdit) {
         ASSERT_EQ(now, model) << "round " << round << " step " << step;
-        if (now != texts[at]) {
-          texts.resize(at + 1);
-          texts.push_back(now);
-          ++at;
-        }
+        texts.Edited(now);
       } else {
-        // Undo goes back to the nearest text before, redo on to the nearest after.
-        std::ptrdiff_t found = static_cast<std::ptrdiff_t>(at);
-        const std::ptrdiff_t direction = made == kUndo ? -1 : 1;
-        while (found >= 0 && found < static_cast<std::ptrdiff_t>(texts.size()) &&
-               texts[static_cast<std::size_t>(found)] != now) {
-          found += direction;
-        }
-        ASSERT_TRUE(found >= 0 && found < static_cast<std::ptrdiff_t>(texts.size()))
-            << "round " << round << " step " << step;
-        at = static_cast<std::size_t>(found);
+        ASSERT_TRUE(texts.Went(now, made == kUndo)) << "round " << round << " step " << step;
       }
       ASSERT_TRUE(IsStep(now, editor.Selected().cursor) && IsStep(now, editor.Selected().anchor));
     }

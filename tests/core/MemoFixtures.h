@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classlib/core/EditHistory.h"
 #include "classlib/core/TextSteps.h"
@@ -53,3 +56,38 @@ inline TextChange RandomSplice(std::mt19937& random, const std::string& text) {
   }
   return {start, text.substr(start, std::max(start, end) - start), paired};
 }
+
+// The texts an edited memo has held, as undo and redo may give them back: an edit puts its text
+// after the one it changed, forgetting those undone; undo goes back to the nearest same text
+// before, redo on to the nearest after.
+class TextsThroughUndo {
+ public:
+  explicit TextsThroughUndo(std::string start) : texts_{std::move(start)} {}
+
+  const std::string& Current() const noexcept { return texts_[at_]; }
+
+  // An edit left the text `now`.
+  void Edited(const std::string& now) {
+    if (now == texts_[at_]) return;
+    texts_.resize(at_ + 1);
+    texts_.push_back(now);
+    ++at_;
+  }
+
+  // An undo, or a redo, left the text `now`; false when it is no text that one may give back.
+  bool Went(const std::string& now, bool back) {
+    std::ptrdiff_t found = static_cast<std::ptrdiff_t>(at_);
+    const std::ptrdiff_t direction = back ? -1 : 1;
+    while (found >= 0 && found < static_cast<std::ptrdiff_t>(texts_.size()) &&
+           texts_[static_cast<std::size_t>(found)] != now) {
+      found += direction;
+    }
+    if (found < 0 || found >= static_cast<std::ptrdiff_t>(texts_.size())) return false;
+    at_ = static_cast<std::size_t>(found);
+    return true;
+  }
+
+ private:
+  std::vector<std::string> texts_;
+  std::size_t at_ = 0;
+};

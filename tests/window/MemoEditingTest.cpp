@@ -16,6 +16,7 @@
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TextSteps.h"
 #include "classlib/forms/qt/Widgets.h"
+#include "tests/core/MemoFixtures.h"
 
 namespace {
 
@@ -302,8 +303,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
   QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard\n"));
   QString copied = Clipboard();
 
-  std::vector<std::string> texts{start};  // what undo and redo may give back
-  std::size_t at = 0;
+  TextsThroughUndo texts(start);
   const QSize area = widget.contentsRect().size();
   const auto randomPoint = [&] { return QPoint(pick(area.width()), pick(area.height())); };
   const auto shift = [&] { return pick(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier; };
@@ -324,7 +324,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
                                   QString(9000, u'w'), QStringLiteral("\n")};
 
   for (int step = 0; step < (steps > 0 ? steps : 3000); ++step) {
-    std::string model = texts[at];
+    std::string model = texts.Current();
     const Selection selection = View().Selected();
     const std::size_t from = selection.Start();
     const std::size_t to = selection.End();
@@ -468,23 +468,11 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
     if (made == kEdit) {
       ASSERT_TRUE(now == model) << "step " << step << ": held " << now.size() << " bytes, "
                                 << model.size() << " expected";
-      if (now != texts[at]) {
-        texts.resize(at + 1);
-        texts.push_back(now);
-        ++at;
-      }
+      texts.Edited(now);
     } else if (made == kNoEdit) {
-      ASSERT_TRUE(now == texts[at]) << "step " << step;
+      ASSERT_TRUE(now == texts.Current()) << "step " << step;
     } else {
-      // Undo goes back to the nearest text before, redo on to the nearest after.
-      std::ptrdiff_t found = static_cast<std::ptrdiff_t>(at);
-      const std::ptrdiff_t direction = made == kUndo ? -1 : 1;
-      while (found >= 0 && found < static_cast<std::ptrdiff_t>(texts.size()) &&
-             texts[static_cast<std::size_t>(found)] != now) {
-        found += direction;
-      }
-      ASSERT_TRUE(found >= 0 && found < static_cast<std::ptrdiff_t>(texts.size())) << "step " << step;
-      at = static_cast<std::size_t>(found);
+      ASSERT_TRUE(texts.Went(now, made == kUndo)) << "step " << step;
     }
     ASSERT_TRUE(ShownRows(widget) == AsShownRows(now)) << "step " << step;
     ASSERT_TRUE(AccessibleText() == AsAccessibleText(now)) << "step " << step;

@@ -11,15 +11,16 @@
 #include <random>
 #include <string>
 
-#include "Unit1.h"
-#include "tests/window/WindowProbe.h"
 #include "AccessibleReading.h"
 #include "AllocationLimit.h"
 #include "MemoProbeWin32.h"
-#include "tests/window/MemoRows.h"
+#include "Unit1.h"
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TextSteps.h"
 #include "classlib/forms/win32/Widgets.h"
+#include "tests/core/MemoFixtures.h"
+#include "tests/window/MemoRows.h"
+#include "tests/window/WindowProbe.h"
 
 namespace {
 
@@ -436,8 +437,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
   PutOnClipboardFromOutside(L"on the clipboard\r\n");
   std::wstring copied = ClipboardText();
 
-  std::vector<std::string> texts{start};  // what undo and redo may give back
-  std::size_t at = 0;
+  TextsThroughUndo texts(start);
   RECT client{};
   ::GetClientRect(window, &client);
   const auto randomPoint = [&] { return POINT{pick(client.right), pick(client.bottom)}; };
@@ -457,7 +457,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
                                        L"\r\n"};
 
   for (int step = 0; step < (steps > 0 ? steps : 3000); ++step) {
-    std::string model = texts[at];
+    std::string model = texts.Current();
     const Selection selection = View().Selected();
     const std::size_t from = selection.Start();
     const std::size_t to = selection.End();
@@ -581,23 +581,11 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
     if (made == kEdit) {
       ASSERT_TRUE(now == model) << "step " << step << ": held " << now.size() << " bytes, "
                                 << model.size() << " expected";
-      if (now != texts[at]) {
-        texts.resize(at + 1);
-        texts.push_back(now);
-        ++at;
-      }
+      texts.Edited(now);
     } else if (made == kNoEdit) {
-      ASSERT_TRUE(now == texts[at]) << "step " << step;
+      ASSERT_TRUE(now == texts.Current()) << "step " << step;
     } else {
-      // Undo goes back to the nearest text before, redo on to the nearest after.
-      std::ptrdiff_t found = static_cast<std::ptrdiff_t>(at);
-      const std::ptrdiff_t direction = made == kUndo ? -1 : 1;
-      while (found >= 0 && found < static_cast<std::ptrdiff_t>(texts.size()) &&
-             texts[static_cast<std::size_t>(found)] != now) {
-        found += direction;
-      }
-      ASSERT_TRUE(found >= 0 && found < static_cast<std::ptrdiff_t>(texts.size())) << "step " << step;
-      at = static_cast<std::size_t>(found);
+      ASSERT_TRUE(texts.Went(now, made == kUndo)) << "step " << step;
     }
     ASSERT_TRUE(RowsOf(View()) == AsShownRows(now)) << "step " << step;
     // Recording what is drawn takes a metafile, which costs Wine milliseconds: every few steps.
