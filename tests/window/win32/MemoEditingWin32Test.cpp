@@ -294,6 +294,33 @@ TEST_F(MemoEditing, ShowsEveryHighByteAndRowsStartingWithTilde) {
   ExpectShowsAndReads(text);
 }
 
+// A memo measures the font it is given, as a window scaled for the screen gives a larger one,
+// and lays out and draws its text in it.
+TEST_F(MemoEditing, MeasuresAndDrawsInTheFontItIsGiven) {
+  Hold(kLine.substr(0, 2000) + "\r\nWide MW and narrow il\r\n");
+  const int shownInGuiFont = static_cast<int>(View().VisibleRows().size());
+  HFONT const large = ::CreateFontW(-24, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    DEFAULT_PITCH, L"Tahoma");
+  ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(large), TRUE);
+  HDC const screen = ::GetDC(nullptr);
+  HGDIOBJ const previous = ::SelectObject(screen, large);
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(screen, &metrics);
+  INT widthOfM = 0;
+  ::GetCharWidth32W(screen, L'M', L'M', &widthOfM);
+  ::SelectObject(screen, previous);
+  ::ReleaseDC(nullptr, screen);
+
+  EXPECT_EQ(View().Metrics().lineHeight, metrics.tmHeight);
+  EXPECT_EQ(View().Metrics().advance['M'], widthOfM);
+  EXPECT_LT(static_cast<int>(View().VisibleRows().size()), shownInGuiFont);
+  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)), large);
+  ExpectShowsAndReads(kLine.substr(0, 2000) + "\r\nWide MW and narrow il\r\n");
+  ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+  ::DeleteObject(large);
+}
+
 TEST_F(MemoEditing, ScreenReadersGetItsNameRoleAndText) {
   Hold("caf\xE9\r\nline two");
   EXPECT_EQ(accessible.Name(), L"Memo1");
