@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -152,7 +153,14 @@ LRESULT CALLBACK MemoWidget::Procedure(HWND window, UINT message, WPARAM wParam,
   if (message == WM_GETFONT) return ::GetWindowLongPtrW(window, kFontSlot);
   auto* const memo = reinterpret_cast<MemoWidget*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
   if (memo == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-  return memo->Answer(message, wParam, lParam);
+  // What the user asks for shows its errors in the error box; anything else that fails (a paint
+  // or a question from another program without the memory to answer) must not leave through
+  // the system's frames.
+  try {
+    return memo->Answer(message, wParam, lParam);
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 LRESULT MemoWidget::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
