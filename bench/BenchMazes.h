@@ -6,18 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "BenchFiles.h"
 #include "classlib/core/TStringList.h"
 #include "maze/Grid.h"
-
-// The mazes the benchmarks run on: no walls at all, a wall in 30 % of the cells, and a perfect
-// maze, the hardest for the search and its trail.
-enum class MazeKind { Open, RandomWalls, Perfect };
-
-std::string_view KindName(MazeKind kind);
-
-// A maze file of the kind with size x size cells, written by maze-gen's code on first use and
-// the same for every run of the benchmarks.
-const std::string& MazeFile(MazeKind kind, std::int32_t size);
 
 // The file's items and its maze grid, as the maze command reads them.
 TStringList MazeItems(MazeKind kind, std::int32_t size);

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 
 #include "BenchMazes.h"
@@ -21,39 +20,9 @@
 
 namespace {
 
-std::string DataFile(const std::string& name) {
-  return std::string(MAZE_BENCH_DATA_DIR) + "/" + name;
-}
-
-// A text file of `bytes` bytes made of `line` repeated, written once.
-const std::string& TextFile(const std::string& name, const std::string& line, std::size_t bytes) {
-  static std::map<std::string, std::string> written;
-  auto [place, isNew] = written.try_emplace(name, DataFile(name));
-  if (isNew) {
-    std::ofstream out(place->second, std::ios::binary);
-    for (std::size_t size = 0; size < bytes; size += line.size()) out << line;
-  }
-  return place->second;
-}
-
-// About 50 MB in lines of a few words.
-const std::string& LargeTextFile() {
-  return TextFile("text-50mb.txt", "the search steps in eight directions from the start cell\r\n",
-                  50u << 20);
-}
-
-// 10 MB in one line without a blank, the hardest line for a widget to wrap.
-const std::string& OneLineFile() { return TextFile("line-10mb.txt", "0123456789", 10u << 20); }
-
 // 20 MB in lines, for typing into.
 const std::string& TypingFile() {
   return TextFile("text-20mb.txt", "a line of a text that a user types into\r\n", 20u << 20);
-}
-
-// A maze of rows x cols open cells, one line of blank-separated zeros.
-const std::string& OpenMazeFile(std::int64_t cells) {
-  return TextFile("open-" + std::to_string(cells) + ".txt", "0 ",
-                  static_cast<std::size_t>(cells) * 2);
 }
 
 // The main window as the program makes and shows it, with errors counted as failures of the

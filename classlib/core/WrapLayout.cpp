@@ -159,46 +159,67 @@ void WrapLayout::Mend(std::size_t offset, std::size_t removed, std::size_t inser
 }
 
 // Wraps the line again from the row before the edit's, which a word may now join, until a row
-// starts where one started before the edit: from there on the rows are the old ones, moved.
+// starts where one started before the edit: from there on the rows are the old ones, moved. The
+// rows are mended in place: a copy of a line's rows at every keystroke would cost a long line
+// more than the edit itself.
 void WrapLayout::Rewrap(WrappedLine& line, std::size_t offset, std::size_t removed,
                         std::size_t inserted) const {
+  std::vector<std::uint32_t>& starts = line.rowStarts;
   const auto editStart = static_cast<std::uint32_t>(offset - line.start);
-  const std::vector<std::uint32_t> old = std::move(line.rowStarts);
   const bool oldComplete = line.complete;
-  const auto editRow = std::upper_bound(old.begin(), old.end(), editStart) - 1;
-  const auto restart = editRow == old.begin() ? editRow : editRow - 1;
-  line.rowStarts.assign(old.begin(), restart + 1);
+  const auto editRow = static_cast<std::size_t>(
+      std::upper_bound(starts.begin(), starts.end(), editStart) - starts.begin() - 1);
+  // The rows before the edit's row's predecessor stay as they are.
+  const std::size_t kept = editRow == 0 ? 1 : editRow;
   line.complete = false;
   line.end = line.end + inserted - removed;
   // An edit beyond the rows known so far: they are wrapped when they are asked for.
-  if (!oldComplete && editRow + 1 == old.end()) return;
+  if (!oldComplete && editRow + 1 == starts.size()) {
+    starts.resize(kept);
+    return;
+  }
 
   const std::size_t oldEditEnd = editStart + removed;
   const std::size_t newEditEnd = editStart + inserted;
-  auto match = std::lower_bound(old.begin(), old.end(), oldEditEnd);
+  // The old rows from `from` to `to` give way to the ones found anew.
+  std::vector<std::uint32_t> fresh;
+  const auto replace = [&](std::size_t from, std::size_t to) {
+    starts.erase(starts.begin() + static_cast<std::ptrdiff_t>(from),
+                 starts.begin() + static_cast<std::ptrdiff_t>(to));
+    starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(from), fresh.begin(), fresh.end());
+  };
+  auto match = static_cast<std::size_t>(
+      std::lower_bound(starts.begin() + static_cast<std::ptrdiff_t>(kept), starts.end(), oldEditEnd) -
+      starts.begin());
+  std::size_t last = starts[kept - 1];
   while (true) {
-    const Row row = RowAt(line.start + line.rowStarts.back());
+    const Row row = RowAt(line.start + last);
     if (!row.Wrapped()) {
+      replace(kept, starts.size());
       line.complete = true;
       return;
     }
     const std::size_t next = row.next - line.start;
     if (next >= newEditEnd) {
       const std::size_t oldNext = next - newEditEnd + oldEditEnd;
-      while (match != old.end() && *match < oldNext) ++match;
-      if (match != old.end() && *match == oldNext) {
-        for (; match != old.end(); ++match) {
-          line.rowStarts.push_back(static_cast<std::uint32_t>(*match - oldEditEnd + newEditEnd));
+      while (match < starts.size() && starts[match] < oldNext) ++match;
+      if (match < starts.size() && starts[match] == oldNext) {
+        for (std::size_t moved = match; moved < starts.size(); ++moved) {
+          starts[moved] = static_cast<std::uint32_t>(starts[moved] - oldEditEnd + newEditEnd);
         }
+        replace(kept, match);
         line.complete = oldComplete;
         return;
       }
-      if ((match == old.end() && !oldComplete) || next > newEditEnd + kRewrapReach) {
-        // Past what was known before the edit, or far enough past the edit.
-        line.rowStarts.push_back(static_cast<std::uint32_t>(next));
+      if ((match == starts.size() && !oldComplete) || next > newEditEnd + kRewrapReach) {
+        // Past what was known before the edit, or far enough past the edit: the rest is
+        // wrapped when it is asked for.
+        fresh.push_back(static_cast<std::uint32_t>(next));
+        replace(kept, starts.size());
         return;
       }
     }
-    line.rowStarts.push_back(static_cast<std::uint32_t>(next));
+    fresh.push_back(static_cast<std::uint32_t>(next));
+    last = next;
   }
 }

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "MainWindowFixture.h"
+#include "MemoRows.h"
 #include "MemoRowsQt.h"
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TextSteps.h"
@@ -36,18 +37,6 @@ QString AsAccessibleText(std::string_view held) {
   QChar* out = text.data();
   for (const char c : held) *out++ = QChar(Cp1252ToUnicode(static_cast<unsigned char>(c)));
   return text;
-}
-
-// What the memo draws, its rows run together and each line break a "\n", as UTF-8.
-std::string AsShownRows(std::string_view held) {
-  std::string rows;
-  rows.reserve(held.size());
-  for (std::size_t pos = 0; pos < held.size();) {
-    const std::size_t breakLength = BreakLengthAt(held, pos);
-    rows += breakLength > 0 ? '\n' : held[pos];
-    pos += breakLength > 0 ? breakLength : 1;
-  }
-  return Cp1252ToUtf8(rows);
 }
 
 class MemoEditing : public MainWindow {

@@ -1,17 +1,6 @@
 #include "MemoRowsQt.h"
 
-#include "classlib/core/CodePage.h"
+#include "MemoRows.h"
 #include "classlib/forms/qt/Widgets.h"
 
-std::string ShownRows(const MemoWidget& memo) {
-  const MemoView& view = memo.View();
-  std::string shown;
-  Row row = view.Layout().RowAt(0);
-  while (true) {
-    shown += Cp1252ToUtf8(view.Text().substr(row.start, row.end - row.start));
-    if (row.Last()) break;
-    if (!row.Wrapped()) shown += '\n';
-    row = view.Layout().RowAt(row.next);
-  }
-  return shown;
-}
+std::string ShownRows(const MemoWidget& memo) { return RowsOf(memo.View()); }

@@ -6,11 +6,16 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "classlib/core/MemoText.h"
+#include "classlib/core/MemoView.h"
 #include "classlib/forms/FormDesign.h"
 
+class MemoAccessibility;
+struct MemoKeyAction;
 class TForm;
 
 // A top-level window holding system controls at their designed places in its client area,
@@ -91,28 +96,72 @@ class EditWidget final : public ControlWindow {
   using ControlWindow::ControlWindow;
 };
 
-// A memo's multi-line edit control. It shows the memo's held text once the running command is
-// over, and takes what the user types there into the held text.
-class MemoWidget {
+// A memo's window, of a window class of our own. It draws the rows of the memo's held text that
+// show, and hands what the user does (keys, the mouse, the clipboard, input methods, screen
+// readers) to the memo's view of that text (see MemoView). It keeps no text of its own: what it
+// shows, copies and reads aloud is the held text, through the code page. Laying out only the
+// rows that show keeps a text of any size as quick as a short one.
+class MemoWidget final : private MemoView::Listener {
  public:
   MemoWidget(TForm& owner, MemoText& text, const ControlDesign& design);
+  ~MemoWidget();
+  MemoWidget(const MemoWidget&) = delete;
+  MemoWidget& operator=(const MemoWidget&) = delete;
 
   HWND Handle() const noexcept { return control_.Handle(); }
+  MemoView& View() noexcept { return view_; }
+  const MemoView& View() const noexcept { return view_; }
 
-  // Shows the held text at once. When the control cannot hold it, the memo lets the text go,
-  // shows an empty one, and EOutOfMemory is raised.
-  void ShowText();
-  // The longest text the control takes, as the held text's capacity.
-  void FollowCapacity() const;
+  // What the edit menu and its keys do.
+  void Copy();
+  void Cut();
+  void Paste();
+
+  // Where the text's area starts in the window's client area.
+  POINT TextOrigin() const noexcept;
 
  private:
-  void ShowTextLater();
-  void TakeTypedText();
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> AnswerText(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void Repaint() override;
+  void TextSpliced(const SplicedText& edit) override;
+  void TextReplaced() override;
+
+  // Runs what the user asked for; an error it meets shows in the error box, running out of
+  // memory as "Out of memory.".
+  template <typename Work>
+  void Handle(Work&& work);
+  void Do(const MemoKeyAction& action);
+  void Character(wchar_t unit);
+  int ClicksInARow(LPARAM where) const noexcept;
+  void MouseDown(LPARAM where, int clicks, bool extend);
+  void MouseMove(LPARAM where);
+  void StopSelecting();
+  void Wheel(int delta);
+  void ShowMenu(LPARAM where);
+  void Paint(HDC target) const;
+  void FollowFont();
+  void FollowSize();
+  void MakeCaret();
+  void PlaceCaret() const;
+  void PlaceComposition() const;
+  MemoView::Point TextPoint(LPARAM where) const noexcept;
 
   TForm& owner_;
   MemoText& text_;
+  MemoView view_;
   ControlWindow control_;
-  bool showPending_ = false;
-  bool showing_ = false;  // the control's change notices are not the user typing
-  bool taking_ = false;   // the held text changes because the user typed
+  std::unique_ptr<MemoAccessibility> accessibility_;
+  HFONT font_ = nullptr;
+  POINT origin_{};           // the text area's top left corner
+  bool caretMade_ = false;   // the memo has the focus and the caret is its
+  bool selecting_ = false;   // the mouse button went down here and is held
+  MemoView::Point lastMouse_;
+  int clicks_ = 0;           // clicks in a row, as far as three
+  DWORD lastClickTime_ = 0;
+  POINT lastClickPlace_{};
+  int wheelRemainder_ = 0;
+  wchar_t highSurrogate_ = 0;  // the first half of a character typed in two halves
 };

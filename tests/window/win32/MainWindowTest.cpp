@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AccessibleReading.h"
 #include "ProgramWindow.h"
+#include "classlib/core/CodePage.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace {
@@ -17,13 +19,18 @@ struct ControlCase {
 enum Control { Memo1, Memo2, Memo3, Button1, Edit1, Button2, Edit2, Edit3, Memo4 };
 
 // The stored layout, in tab order.
+// The memos are windows of the program's own class, which answer what a text box is asked.
+constexpr char kMemoClass[] = "TMemoWindow";
+
 const ControlCase kLayout[] = {
-    {"Edit", {8, 16, 185, 89}, "Memo1\r\n"},    {"Edit", {200, 16, 185, 89}, "Memo2\r\n"},
-    {"Edit", {8, 112, 185, 89}, "Memo3\r\n"},   {"Button", {40, 224, 75, 25}, "Button1"},
-    {"Edit", {128, 224, 121, 21}, "Edit1"},     {"Button", {40, 264, 75, 25}, "Button2"},
-    {"Edit", {136, 264, 121, 21}, "Edit2"},     {"Edit", {264, 264, 121, 21}, "Edit3"},
-    {"Edit", {200, 112, 185, 89}, "Memo4\r\n"},
+    {kMemoClass, {8, 16, 185, 89}, "Memo1\r\n"},  {kMemoClass, {200, 16, 185, 89}, "Memo2\r\n"},
+    {kMemoClass, {8, 112, 185, 89}, "Memo3\r\n"}, {"Button", {40, 224, 75, 25}, "Button1"},
+    {"Edit", {128, 224, 121, 21}, "Edit1"},       {"Button", {40, 264, 75, 25}, "Button2"},
+    {"Edit", {136, 264, 121, 21}, "Edit2"},       {"Edit", {264, 264, 121, 21}, "Edit3"},
+    {kMemoClass, {200, 112, 185, 89}, "Memo4\r\n"},
 };
+
+bool IsMemo(HWND control) { return ClassOf(control) == kMemoClass; }
 
 class SystemWindow : public testing::Test {
  protected:
@@ -63,13 +70,12 @@ TEST_F(SystemWindow, ShowsEveryControlAtItsPlaceInTabOrderInTheDefaultGuiFont) {
     EXPECT_EQ(ClassOf(controls[i]), kLayout[i].className);
     EXPECT_EQ(PlaceOf(controls[i]), kLayout[i].place);
     EXPECT_EQ(TextOf(controls[i]), kLayout[i].text);
-    if (ClassOf(controls[i]) == "Edit") {
+    if (ClassOf(controls[i]) != "Button") {
       EXPECT_EQ(TextWidthIn(controls[i], 4), TextWidthInGuiFont(TextOf(controls[i]).substr(0, 4)));
     }
     EXPECT_TRUE(::GetWindowLongW(controls[i], GWL_STYLE) & WS_TABSTOP);
   }
-  const LONG memoStyle = ::GetWindowLongW(At(Memo1), GWL_STYLE);
-  EXPECT_TRUE(memoStyle & ES_MULTILINE);
+  EXPECT_TRUE(::GetWindowLongW(At(Memo1), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
   EXPECT_FALSE(::GetWindowLongW(At(Edit1), GWL_STYLE) & ES_MULTILINE);
 }
 
@@ -81,9 +87,12 @@ TEST_F(SystemWindow, TabAndShiftTabGoRoundTheControlsInTabOrder) {
     program.PressKey(VK_TAB);
     HWND const control = controls[step % controls.size()];
     EXPECT_TRUE(FocusComesTo(control)) << "after Tab " << step;
-    if (!(::GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE) && ClassOf(control) == "Edit") {
+    if (ClassOf(control) == "Edit") {
       // Typing replaces the text of a single-line box that Tab enters.
       EXPECT_EQ(SelectionOf(control), (std::pair<int, int>{0, 5})) << "after Tab " << step;
+    } else if (IsMemo(control)) {
+      // A memo's text is not: the next key would replace a whole report.
+      EXPECT_EQ(SelectionOf(control), (std::pair<int, int>{0, 0})) << "after Tab " << step;
     }
   }
   program.PressKey(VK_TAB, true);
@@ -99,6 +108,31 @@ TEST_F(SystemWindow, MazePressFillsTheThreeMemos) {
   EXPECT_EQ(TextAt(Memo2), "1111\r\n1001\r\n1100\r\n");
   EXPECT_EQ(TextAt(Memo3), "0000\r\n0000\r\n0000\r\n");
   EXPECT_EQ(TextAt(Memo1), "Memo1\r\n");
+}
+
+// Text the system's own text box once fell over in under Wine: a line beginning with 0x98, a
+// line wrapped to a row beginning with it, and every byte from 0x80 up.
+TEST_F(SystemWindow, ViewerShowsEveryHighByteWithoutFailing) {
+  std::string highBytes;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) highBytes += static_cast<char>(byte);
+  const std::string content = "\x98 first\r\nx " + std::string(200, '\x98') + "\r\n" + highBytes + "\r\n";
+  SetTextOf(At(Edit1), dir.Write("high.txt", content));
+  program.Click(At(Button1));
+  const std::string shown = Cp1252ToUtf8(content);
+  EXPECT_EQ(WaitForText(Memo1, shown), shown);
+  ::RedrawWindow(At(Memo1), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(TextAt(Memo1), shown) << "the program answers after painting it";
+}
+
+// What a screen reader gets for each memo: its name, the role of an editable text, and its text.
+TEST_F(SystemWindow, ScreenReadersGetEachMemosNameRoleAndText) {
+  for (const auto& [control, name] : {std::pair{Memo1, L"Memo1"}, {Memo2, L"Memo2"},
+                                      {Memo3, L"Memo3"}, {Memo4, L"Memo4"}}) {
+    const AccessibleClient memo(At(control));
+    EXPECT_EQ(memo.Name(), name);
+    EXPECT_EQ(memo.Role(), ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(memo.Value(), std::wstring(name) + L"\r\n");
+  }
 }
 
 TEST_F(SystemWindow, ViewerShowsTheFileInMemo1) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// A memo's text on the system's clipboard: Unicode text (CF_UNICODETEXT) whose line breaks are
+// CR LF pairs, as Windows programs expect them.
+
+// Puts `bytes` (a memo's held text) on the clipboard in place of what it held, on behalf of
+// `owner`. EOutOfMemory when there is no memory for the copy, and the clipboard keeps its text.
+void PutOnClipboard(HWND owner, std::string_view bytes);
+
+// The clipboard's text as a memo holds it: in the code page, each line break a CR LF pair;
+// empty when it holds no text. EOutOfMemory when there is no memory to take it.
+std::string TextFromClipboard(HWND owner);
+
+// Whether the clipboard holds text to paste.
+bool ClipboardHoldsText();
