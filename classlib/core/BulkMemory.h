@@ -17,6 +17,18 @@ void* AllocateBulk(std::size_t bytes);
 // Gives back a block from AllocateBulk with the same size.
 void ReleaseBulk(void* block, std::size_t bytes) noexcept;
 
+// A large block from the heap, such as a long string's, that is about to be filled: where the
+// system has huge pages, they are asked for the part of it that whole ones cover.
+void AdviseHugePages(void* block, std::size_t bytes) noexcept;
+
+// Makes room in `text` for `size` characters, asking for huge pages for a large one.
+template <typename Text>
+void ReserveInBulk(Text& text, std::size_t size) {
+  if (size <= text.capacity()) return;
+  text.reserve(size);
+  AdviseHugePages(text.data(), text.capacity());
+}
+
 // Below this a block comes from the heap: taking it from the system by itself would gain nothing.
 inline constexpr std::size_t kSmallestBlockOfItsOwn = std::size_t{1} << 20;
 

@@ -58,3 +58,16 @@ void* MapBulk(std::size_t bytes) noexcept {
 }
 
 void UnmapBulk(void* block, std::size_t bytes) noexcept { ::munmap(block, MappedLength(bytes)); }
+
+void AdviseHugePages(void* block, std::size_t bytes) noexcept {
+#ifdef MADV_HUGEPAGE
+  if (bytes < kHugePage) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = (start + kHugePage - 1) & ~std::uintptr_t{kHugePage - 1};
+  const std::uintptr_t last = (start + bytes) & ~std::uintptr_t{kHugePage - 1};
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  static_cast<void>(block);
+  static_cast<void>(bytes);
+#endif
+}

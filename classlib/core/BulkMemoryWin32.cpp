@@ -14,3 +14,6 @@ void* MapBulk(std::size_t bytes) noexcept {
 void UnmapBulk(void* block, std::size_t /*bytes*/) noexcept {
   ::VirtualFree(block, 0, MEM_RELEASE);
 }
+
+// Windows gives no huge pages to ordinary programs, as above.
+void AdviseHugePages(void* /*block*/, std::size_t /*bytes*/) noexcept {}

@@ -8,6 +8,7 @@ namespace {
 class StringContent final : public FileContent {
  public:
   char* Resize(std::size_t size, std::size_t) override {
+    ReserveInBulk(text, size);
     text.resize(size);
     return text.data();
   }

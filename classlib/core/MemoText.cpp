@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "BulkMemory.h"
 #include "Exceptions.h"
 
 namespace {
@@ -122,7 +123,7 @@ void MemoText::MakeRoom(std::size_t size) {
   if (size <= text_.capacity()) return;
   try {
     // Room to spare, so that typing goes on without a copy of the whole text a keystroke.
-    text_.reserve(size);
+    ReserveInBulk(text_, size);
   } catch (const std::bad_alloc&) {
     // The room to spare may be what is missing: the text alone may still fit.
     std::string exact;

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "BulkMemory.h"
 #include "CommaTextFile.h"
 #include "Exceptions.h"
 #include "FileReading.h"
@@ -49,7 +50,7 @@ void TStringList::LoadCommaTextFromFile(const FileName& file) {
 std::string TStringList::Text() const {
   return ReportingOutOfMemory([&] {
     std::string text;
-    text.reserve(chars_.size() + 2 * ends_.size());
+    ReserveInBulk(text, chars_.size() + 2 * ends_.size());
     for (std::size_t i = 0; i < ends_.size(); ++i) {
       text.append(chars_, Begin(i), ends_[i] - Begin(i));
       text += "\r\n";
