@@ -35,31 +35,31 @@ std::vector<Program> ProgramsToCheck() {
 #else
   constexpr WORD kThisMachine = IMAGE_FILE_MACHINE_I386;
 #endif
+  constexpr WORD kConsole = IMAGE_SUBSYSTEM_WINDOWS_CUI;
+  constexpr WORD kWindow = IMAGE_SUBSYSTEM_WINDOWS_GUI;
   std::vector<Program> programs = {
-      {MAZE_SOLVE_PROGRAM, "maze-solve", kThisMachine, IMAGE_SUBSYSTEM_WINDOWS_CUI,
-       MAZE_STRIPPED},
-      {MAZE_GEN_PROGRAM, "maze-gen", kThisMachine, IMAGE_SUBSYSTEM_WINDOWS_CUI, MAZE_STRIPPED},
+      {MAZE_SOLVE_PROGRAM, "maze-solve", kThisMachine, kConsole, MAZE_STRIPPED},
+      {MAZE_GEN_PROGRAM, "maze-gen", kThisMachine, kConsole, MAZE_STRIPPED},
 #ifdef MAZE_PROGRAM
-      {MAZE_PROGRAM, "maze", kThisMachine, IMAGE_SUBSYSTEM_WINDOWS_GUI, MAZE_STRIPPED},
+      {MAZE_PROGRAM, "maze", kThisMachine, kWindow, MAZE_STRIPPED},
 #endif
   };
 #ifdef MAZE_X86_BUILD
-  const std::string x86 = MAZE_X86_BUILD;
-  programs.insert(programs.end(), {
-      {x86 + "/tools/maze-solve/maze-solve.exe", "maze-solve", IMAGE_FILE_MACHINE_I386,
-       IMAGE_SUBSYSTEM_WINDOWS_CUI, true},
-      {x86 + "/tools/maze-gen/maze-gen.exe", "maze-gen", IMAGE_FILE_MACHINE_I386,
-       IMAGE_SUBSYSTEM_WINDOWS_CUI, true},
-      {x86 + "/app/maze.exe", "maze", IMAGE_FILE_MACHINE_I386, IMAGE_SUBSYSTEM_WINDOWS_GUI,
-       true},
-  });
+  const auto addX86 = [&programs](const std::string& folder, const std::string& name,
+                                  WORD subsystem) {
+    const std::string path = std::string(MAZE_X86_BUILD) + "/" + folder + "/" + name + ".exe";
+    programs.push_back({path, name, IMAGE_FILE_MACHINE_I386, subsystem, true});
+  };
+  addX86("tools/maze-solve", "maze-solve", kConsole);
+  addX86("tools/maze-gen", "maze-gen", kConsole);
+  addX86("app", "maze", kWindow);
 #endif
   return programs;
 }
 
 std::string TestName(const testing::TestParamInfo<Program>& info) {
-  std::string name = info.param.name + (info.param.machine == IMAGE_FILE_MACHINE_I386 ? "_x86"
-                                                                                     : "_x64");
+  std::string name =
+      info.param.name + (info.param.machine == IMAGE_FILE_MACHINE_I386 ? "_x86" : "_x64");
   for (char& c : name) {
     if (c == '-') c = '_';
   }
