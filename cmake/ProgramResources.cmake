@@ -18,8 +18,17 @@ add_custom_command(
   COMMENT "Drawing the application icon")
 add_custom_target(maze_icon DEPENDS ${MAZE_ICON_FILE})
 
+# The copyright line and its holder, as the licence names them, for the version resource.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE MAZE_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright (\\([cC]\\) )?[0-9, -]+ " "" MAZE_COPYRIGHT_HOLDER
+       "${MAZE_COPYRIGHT}")
+if(NOT MAZE_COPYRIGHT OR MAZE_COPYRIGHT_HOLDER STREQUAL MAZE_COPYRIGHT)
+  message(FATAL_ERROR "LICENSE has no line 'Copyright (c) YEAR HOLDER'")
+endif()
+
 # Gives `target` a version resource (the project's version, `description`, the program's file
-# name) and the application icon under the name MAINICON.
+# name, the licence's copyright holder) and the application icon under the name MAINICON.
 function(maze_add_program_resources target description)
   set(MAZE_RESOURCE_DESCRIPTION "${description}")
   set(MAZE_RESOURCE_FILE_NAME "${target}.exe")
