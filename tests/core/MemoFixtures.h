@@ -58,6 +58,33 @@ inline TextChange RandomSplice(std::mt19937& random, const std::string& text) {
   return {start, text.substr(start, std::max(start, end) - start), paired};
 }
 
+// What a step of a random editing run expects the held text to become: the text before the
+// step, changed as typing or erasing changes it at the selection the memo had.
+struct ExpectedEdit {
+  ExpectedEdit(std::string before, const Selection& selection)
+      : text(std::move(before)),
+        from(selection.Start()),
+        to(selection.End()),
+        cursor(selection.cursor),
+        selected(from != to) {}
+
+  void ReplaceSelection(const std::string& by) { text.replace(from, to - from, by); }
+  // What Backspace, Delete and their word forms take: the selection, or from `a` to `b`.
+  void Erase(std::size_t a, std::size_t b) {
+    if (selected) {
+      ReplaceSelection("");
+    } else {
+      text.erase(a, b - a);
+    }
+  }
+
+  std::string text;
+  const std::size_t from;
+  const std::size_t to;
+  const std::size_t cursor;
+  const bool selected;
+};
+
 // The texts a memo held after each edit, in order, and which of them it holds now: what undo
 // and redo may give back, whichever edits they take back together.
 class TextHistory {

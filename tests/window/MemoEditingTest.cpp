@@ -367,56 +367,45 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
                                   QString(9000, u'w'), QStringLiteral("\n")};
 
   for (int step = 0; step < (steps > 0 ? steps : 3000); ++step) {
-    std::string model = history.Now();
-    const Selection selection = View().Selected();
-    const std::size_t from = selection.Start();
-    const std::size_t to = selection.End();
-    const std::size_t cursor = selection.cursor;
-    const bool selected = from != to;
-    const auto replaceSelection = [&](const std::string& by) { model.replace(from, to - from, by); };
-    // What Backspace, Delete and their word forms take: the selection, or from `a` to `b`.
-    const auto erase = [&](std::size_t a, std::size_t b) {
-      if (selected) {
-        replaceSelection("");
-      } else {
-        model.erase(a, b - a);
-      }
-    };
+    ExpectedEdit expected(history.Now(), View().Selected());
+    std::string& model = expected.text;
+    const std::size_t from = expected.from, to = expected.to, cursor = expected.cursor;
+    const bool selected = expected.selected;
     enum { kEdit, kUndo, kRedo, kNoEdit } made = kEdit;
     switch (pick(22)) {
       case 0:
         Type(QStringLiteral("x"));
-        replaceSelection("x");
+        expected.ReplaceSelection("x");
         break;
       case 1:
         Type(QStringLiteral(" "));
-        replaceSelection(" ");
+        expected.ReplaceSelection(" ");
         break;
       case 2: {
         const QString typed(pick(2) == 0 ? u'\u00E9' : u'\u0142');
         QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, typed, Qt::NoModifier);
-        replaceSelection(AsHeldText(typed));
+        expected.ReplaceSelection(AsHeldText(typed));
         break;
       }
       case 3:
         Key(Qt::Key_Return);
-        replaceSelection("\r\n");
+        expected.ReplaceSelection("\r\n");
         break;
       case 4:
         Key(Qt::Key_Backspace, pick(2) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
-        erase(PreviousStep(model, cursor), cursor);
+        expected.Erase(PreviousStep(model, cursor), cursor);
         break;
       case 5:
         Key(Qt::Key_Delete, pick(2) == 0 ? Qt::KeypadModifier : Qt::NoModifier);
-        erase(cursor, NextStep(model, cursor));
+        expected.Erase(cursor, NextStep(model, cursor));
         break;
       case 6:
         Key(QKeySequence::DeleteStartOfWord);
-        erase(PreviousWordStart(model, cursor), cursor);
+        expected.Erase(PreviousWordStart(model, cursor), cursor);
         break;
       case 7:
         Key(QKeySequence::DeleteEndOfWord);
-        erase(cursor, NextWordStart(model, cursor));
+        expected.Erase(cursor, NextWordStart(model, cursor));
         break;
       case 8:
         Key(QKeySequence::Copy);
@@ -430,7 +419,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
         }
         if (selected) {
           copied = AsDesktopText(model.substr(from, to - from));
-          replaceSelection("");
+          expected.ReplaceSelection("");
         }
         break;
       case 10:
@@ -439,7 +428,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
         } else {
           Key(Qt::Key_Insert, Qt::ShiftModifier);
         }
-        replaceSelection(AsHeldText(copied));
+        expected.ReplaceSelection(AsHeldText(copied));
         break;
       case 11:
         Key(QKeySequence::Undo);
@@ -473,7 +462,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
       case 17: {
         const QString text = composed[pick(std::size(composed))];
         Compose(text);
-        replaceSelection(AsHeldText(text));
+        expected.ReplaceSelection(AsHeldText(text));
         break;
       }
       case 18: {

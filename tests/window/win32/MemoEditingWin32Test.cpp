@@ -484,49 +484,38 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
                                        L"\r\n"};
 
   for (int step = 0; step < (steps > 0 ? steps : 3000); ++step) {
-    std::string model = history.Now();
-    const Selection selection = View().Selected();
-    const std::size_t from = selection.Start();
-    const std::size_t to = selection.End();
-    const std::size_t cursor = selection.cursor;
-    const bool selected = from != to;
-    const auto replaceSelection = [&](const std::string& by) { model.replace(from, to - from, by); };
-    // What Backspace, Delete and their word forms take: the selection, or from `a` to `b`.
-    const auto erase = [&](std::size_t a, std::size_t b) {
-      if (selected) {
-        replaceSelection("");
-      } else {
-        model.erase(a, b - a);
-      }
-    };
+    ExpectedEdit expected(history.Now(), View().Selected());
+    std::string& model = expected.text;
+    const std::size_t from = expected.from, to = expected.to, cursor = expected.cursor;
+    const bool selected = expected.selected;
     enum { kEdit, kUndo, kRedo, kNoEdit } made = kEdit;
     switch (pick(20)) {
       case 0:
       case 1: {
         const std::wstring& units = typed[pick(std::size(typed))];
         Type(units);
-        replaceSelection(AsHeldText(units));
+        expected.ReplaceSelection(AsHeldText(units));
         break;
       }
       case 2:
         Type(L"\r");
-        replaceSelection("\r\n");
+        expected.ReplaceSelection("\r\n");
         break;
       case 3:
         Key(VK_BACK, pick(2) == 0 ? kShift : Modifiers{});
-        erase(PreviousStep(model, cursor), cursor);
+        expected.Erase(PreviousStep(model, cursor), cursor);
         break;
       case 4:
         Key(VK_DELETE);
-        erase(cursor, NextStep(model, cursor));
+        expected.Erase(cursor, NextStep(model, cursor));
         break;
       case 5:
         Key(VK_BACK, kControl);
-        erase(PreviousWordStart(model, cursor), cursor);
+        expected.Erase(PreviousWordStart(model, cursor), cursor);
         break;
       case 6:
         Key(VK_DELETE, kControl);
-        erase(cursor, NextWordStart(model, cursor));
+        expected.Erase(cursor, NextWordStart(model, cursor));
         break;
       case 7:
         if (pick(2) == 0) {
@@ -545,7 +534,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
         }
         if (selected) {
           copied = AsClipboardText(model.substr(from, to - from));
-          replaceSelection("");
+          expected.ReplaceSelection("");
         }
         break;
       case 9:
@@ -554,7 +543,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
         } else {
           Key(VK_INSERT, kShift);
         }
-        replaceSelection(AsHeldText(copied));
+        expected.ReplaceSelection(AsHeldText(copied));
         break;
       case 10:
         if (pick(2) == 0) {
