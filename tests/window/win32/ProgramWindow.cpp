@@ -12,7 +12,9 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"TFormWindow";
 constexpr wchar_t kBoxClass[] = L"#32770";
-constexpr UINT kAnswerTimeoutMs = 10000;
+// A program's first window in a new Wine prefix may wait that long for the prefix's fonts
+// and registry to be made, on a busy machine; a window that hangs still fails, only later.
+constexpr UINT kAnswerTimeoutMs = 30000;
 
 std::wstring Wide(const std::string& utf8) {
   const std::u16string units = Utf8ToUtf16(utf8).value();
