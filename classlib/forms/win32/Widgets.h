@@ -13,6 +13,7 @@
 #include "classlib/core/MemoText.h"
 #include "classlib/core/MemoView.h"
 #include "classlib/forms/FormDesign.h"
+#include "classlib/forms/win32/ControlAccessible.h"
 
 class MemoAccessibility;
 struct MemoKeyAction;
@@ -86,14 +87,26 @@ class ControlWindow {
   HWND handle_;
 };
 
-class ButtonWidget final : public ControlWindow {
+// A system control that screen readers call by its designed name, in the role given.
+class NamedControlWindow : public ControlWindow {
  public:
-  using ControlWindow::ControlWindow;
+  NamedControlWindow(FormWindow& form, const wchar_t* className, DWORD style,
+                     const ControlDesign& design, FormWindow::ControlHandlers handlers, LONG role)
+      : ControlWindow(form, className, style, design, std::move(handlers)),
+        accessibility_(Handle(), design.name, role) {}
+
+ private:
+  ControlAccessibility accessibility_;
 };
 
-class EditWidget final : public ControlWindow {
+class ButtonWidget final : public NamedControlWindow {
  public:
-  using ControlWindow::ControlWindow;
+  using NamedControlWindow::NamedControlWindow;
+};
+
+class EditWidget final : public NamedControlWindow {
+ public:
+  using NamedControlWindow::NamedControlWindow;
 };
 
 // A memo's window, of a window class of our own. It draws the rows of the memo's held text that

@@ -124,14 +124,35 @@ TEST_F(SystemWindow, ViewerShowsEveryHighByteWithoutFailing) {
   EXPECT_EQ(TextAt(Memo1), shown) << "the program answers after painting it";
 }
 
-// What a screen reader gets for each memo: its name, the role of an editable text, and its text.
-TEST_F(SystemWindow, ScreenReadersGetEachMemosNameRoleAndText) {
-  for (const auto& [control, name] : {std::pair{Memo1, L"Memo1"}, {Memo2, L"Memo2"},
-                                      {Memo3, L"Memo3"}, {Memo4, L"Memo4"}}) {
-    const AccessibleClient memo(At(control));
-    EXPECT_EQ(memo.Name(), name);
-    EXPECT_EQ(memo.Role(), ROLE_SYSTEM_TEXT);
-    EXPECT_EQ(memo.Value(), std::wstring(name) + L"\r\n");
+// What a screen reader gets for each control: its name, its role, and a box's text. A box is
+// called by its name, not by the text it holds, however that changes.
+TEST_F(SystemWindow, ScreenReadersGetEachControlsNameRoleAndText) {
+  SetTextOf(At(Edit2), "12");
+  struct Reading {
+    Control control;
+    const wchar_t* name;
+    long role;
+    const wchar_t* value;  // null: not a box
+  };
+  const Reading readings[] = {
+      {Memo1, L"Memo1", ROLE_SYSTEM_TEXT, L"Memo1\r\n"},
+      {Memo2, L"Memo2", ROLE_SYSTEM_TEXT, L"Memo2\r\n"},
+      {Memo3, L"Memo3", ROLE_SYSTEM_TEXT, L"Memo3\r\n"},
+      {Button1, L"Button1", ROLE_SYSTEM_PUSHBUTTON, nullptr},
+      {Edit1, L"Edit1", ROLE_SYSTEM_TEXT, L"Edit1"},
+      {Button2, L"Button2", ROLE_SYSTEM_PUSHBUTTON, nullptr},
+      {Edit2, L"Edit2", ROLE_SYSTEM_TEXT, L"12"},
+      {Edit3, L"Edit3", ROLE_SYSTEM_TEXT, L"Edit3"},
+      {Memo4, L"Memo4", ROLE_SYSTEM_TEXT, L"Memo4\r\n"},
+  };
+  for (const Reading& reading : readings) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(reading.name)));
+    const AccessibleClient client(At(reading.control));
+    EXPECT_EQ(client.Name(), reading.name);
+    EXPECT_EQ(client.Role(), reading.role);
+    if (reading.value != nullptr) {
+      EXPECT_EQ(client.Value(), reading.value);
+    }
   }
 }
 
