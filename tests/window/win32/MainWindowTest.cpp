@@ -100,6 +100,22 @@ TEST_F(SystemWindow, TabAndShiftTabGoRoundTheControlsInTabOrder) {
   EXPECT_EQ(TextAt(Memo1), "Memo1\r\n");  // Tab moved on, it typed nothing
 }
 
+// A memo that Tab or Shift+Tab enters keeps its text unselected: the next key types there, it
+// does not replace a whole report.
+TEST_F(SystemWindow, TypingAfterTabIntoAMemoReplacesNothing) {
+  for (int tab = Memo1; tab < Memo4; ++tab) program.PressKey(VK_TAB);  // from Edit3
+  ASSERT_TRUE(FocusComesTo(At(Memo4)));
+  program.Type("x");
+  EXPECT_EQ(WaitForText(Memo4, "xMemo4\r\n"), "xMemo4\r\n");
+
+  for (int tab = Memo4; tab > Button1; --tab) program.PressKey(VK_TAB, true);
+  ASSERT_TRUE(FocusComesTo(At(Button1)));
+  program.PressKey(VK_TAB, true);
+  ASSERT_TRUE(FocusComesTo(At(Memo3)));
+  program.Type("y");
+  EXPECT_EQ(WaitForText(Memo3, "yMemo3\r\n"), "yMemo3\r\n");
+}
+
 TEST_F(SystemWindow, MazePressFillsTheThreeMemos) {
   SetMaze("1 1 1 1\n1 0 0 1\n1 1 0 0\n", "3", "4");
   program.Click(At(Button2));
