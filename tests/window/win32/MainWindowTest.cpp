@@ -116,6 +116,74 @@ TEST_F(SystemWindow, TypingAfterTabIntoAMemoReplacesNothing) {
   EXPECT_EQ(WaitForText(Memo3, "yMemo3\r\n"), "yMemo3\r\n");
 }
 
+bool ShowsScrollBar(HWND window, LONG bar) { return (::GetWindowLongW(window, GWL_STYLE) & bar) != 0; }
+
+SIZE ClientSizeOf(HWND window) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
+
+// Whether the whole control shows within its window's client area.
+bool InView(HWND control) {
+  const Place place = PlaceOf(control);
+  const SIZE client = ClientSizeOf(::GetParent(control));
+  return place.left >= 0 && place.top >= 0 && place.left + place.width <= client.cx &&
+         place.top + place.height <= client.cy;
+}
+
+// Made smaller than its controls, the window shows scroll bars that move them: the bars' own
+// requests, the wheel, and Tab, which brings the control it enters into view. Made large again,
+// it shows them all at their places, without bars.
+TEST_F(SystemWindow, ScrollsWhenSmallerThanItsControls) {
+  HWND const window = program.Window();
+  ::SetWindowPos(window, nullptr, 0, 0, 260, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(WaitFor([&] {
+    return ShowsScrollBar(window, WS_HSCROLL) && ShowsScrollBar(window, WS_VSCROLL);
+  }));
+  EXPECT_EQ(PlaceOf(At(Memo4)), (Place{200, 112, 185, 89}));
+
+  ::PostMessageW(window, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == 0; })) << PlaceOf(At(Memo1)).top;
+  // At the end, the lowest control's bottom is the client area's.
+  ::PostMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+  ::PostMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+  const SIZE client = ClientSizeOf(window);
+  EXPECT_TRUE(WaitFor([&] {
+    const Place button2 = PlaceOf(At(Button2));
+    const Place edit3 = PlaceOf(At(Edit3));
+    return button2.top + button2.height == client.cy && edit3.left + edit3.width == client.cx;
+  })) << PlaceOf(At(Button2)).top << " " << PlaceOf(At(Edit3)).left;
+  // A notch of the wheel towards the top scrolls up by the lines the system asks for.
+  UINT lines = 3;
+  ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  const int topBefore = PlaceOf(At(Memo1)).top;
+  ::PostMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == topBefore + 16 * static_cast<int>(lines); }))
+      << PlaceOf(At(Memo1)).top - topBefore;
+
+  // Tab from Memo4 to Memo1, at the top left, and on to Memo2, at the top right.
+  ::PostMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+  for (int tab = Memo1; tab < Memo4; ++tab) program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Memo4)));
+  EXPECT_TRUE(WaitFor([&] { return InView(At(Memo4)); }));
+  program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Memo1)));
+  EXPECT_TRUE(WaitFor([&] { return InView(At(Memo1)); }));
+  program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Memo2)));
+  EXPECT_TRUE(WaitFor([&] { return InView(At(Memo2)); }));
+
+  ::SetWindowPos(window, nullptr, 0, 0, 544, 375, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(WaitFor([&] {
+    return !ShowsScrollBar(window, WS_HSCROLL) && !ShowsScrollBar(window, WS_VSCROLL);
+  }));
+  const std::vector<HWND> controls = program.Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_EQ(PlaceOf(controls[i]), kLayout[i].place) << kLayout[i].text;
+  }
+}
+
 TEST_F(SystemWindow, MazePressFillsTheThreeMemos) {
   SetMaze("1 1 1 1\n1 0 0 1\n1 1 0 0\n", "3", "4");
   program.Click(At(Button2));
