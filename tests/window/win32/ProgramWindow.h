@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ struct Place {
   int width;
   int height;
   bool operator==(const Place&) const = default;
+  friend void PrintTo(const Place& p, std::ostream* out) {
+    *out << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
+  }
 };
 
 std::string ClassOf(HWND window);

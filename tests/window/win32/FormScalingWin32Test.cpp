@@ -1,0 +1,73 @@
+// The window moved to a monitor of another DPI: the system tells it so with WM_DPICHANGED and
+// the bounds it suggests there, and the window scales its controls and their font from the
+// design's 96 DPI.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <ostream>
+
+#include "tests/window/MainWindowFixture.h"
+#include "classlib/forms/win32/Widgets.h"
+
+namespace {
+
+// A rectangle as the tests compare it.
+struct Box {
+  LONG left, top, right, bottom;
+  bool operator==(const Box&) const = default;
+  friend void PrintTo(const Box& b, std::ostream* out) {
+    *out << "{" << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << "}";
+  }
+};
+
+Box PlaceIn(HWND window, HWND control) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+  return {place.left, place.top, place.right, place.bottom};
+}
+
+Box BoundsOf(HWND window) {
+  RECT bounds{};
+  ::GetWindowRect(window, &bounds);
+  return {bounds.left, bounds.top, bounds.right, bounds.bottom};
+}
+
+Box Scaled(const Box& designed, UINT dpi) {
+  const auto scaled = [dpi](LONG length) { return ::MulDiv(length, static_cast<int>(dpi), 96); };
+  const LONG left = scaled(designed.left);
+  const LONG top = scaled(designed.top);
+  return {left, top, left + scaled(designed.right - designed.left),
+          top + scaled(designed.bottom - designed.top)};
+}
+
+LONG FontHeightOf(HWND control) {
+  LOGFONTW font{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+  return font.lfHeight;
+}
+
+TEST_F(MainWindow, FollowsTheDpiOfTheMonitorItMovesTo) {
+  ShowAndActivate();
+  HWND const window = Form1->Window().Handle();
+  HWND const edit3 = Form1->Edit3->Widget().Handle();
+  HWND const memo4 = Form1->Memo4->Widget().Handle();
+  const Box designedEdit3{264, 264, 264 + 121, 264 + 21};
+  const Box designedMemo4{200, 112, 200 + 185, 112 + 89};
+  for (const UINT dpi : {144u, 120u, 96u}) {  // sizes the 1024 x 768 test screen holds
+    SCOPED_TRACE(dpi);
+    const Box suggested = Scaled({0, 0, 544, 375}, dpi);
+    RECT sent{suggested.left, suggested.top, suggested.right, suggested.bottom};
+    ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&sent));
+    LetWidgetsCatchUp();
+    EXPECT_EQ(BoundsOf(window), suggested);
+    EXPECT_EQ(PlaceIn(window, edit3), Scaled(designedEdit3, dpi));
+    EXPECT_EQ(PlaceIn(window, memo4), Scaled(designedMemo4, dpi));
+    EXPECT_EQ(FontHeightOf(edit3), -::MulDiv(11, static_cast<int>(dpi), 96));
+    EXPECT_EQ(FontHeightOf(memo4), FontHeightOf(edit3));
+  }
+}
+
+}  // namespace
