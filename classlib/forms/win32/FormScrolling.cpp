@@ -117,6 +117,25 @@ void FormWindow::FollowScrollBar(int bar, WORD request) {
   ScrollTo(offset);
 }
 
+bool FormWindow::ScrollByKey(WPARAM key) {
+  switch (key) {
+    case VK_PRIOR:
+      FollowScrollBar(SB_VERT, SB_PAGEUP);
+      return true;
+    case VK_NEXT:
+      FollowScrollBar(SB_VERT, SB_PAGEDOWN);
+      return true;
+    case VK_HOME:
+      FollowScrollBar(SB_VERT, SB_TOP);
+      return true;
+    case VK_END:
+      FollowScrollBar(SB_VERT, SB_BOTTOM);
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A notch of the wheel (120) scrolls as many lines as the system asks for, or a page.
 void FormWindow::Wheel(int bar, int delta) {
   UINT linesANotch = 3;

@@ -24,8 +24,8 @@ class TForm;
 // with the keyboard handled as a dialog does it (see RunUntilClosed). The window, its controls
 // and their font are scaled from the design's 96 DPI to the DPI of the monitor it is on, and
 // again when it moves to another. When the client area is smaller than the controls' extent,
-// scroll bars show, and the mouse, the wheel and Tab (which brings the focused control into
-// view) scroll it.
+// scroll bars show, and the mouse, the wheel, the keys a focused button leaves alone, and Tab
+// (which brings the focused control into view) scroll it.
 class FormWindow {
  public:
   explicit FormWindow(const FormDesign& design);
@@ -60,6 +60,9 @@ class FormWindow {
   void MoveFocus(bool backwards);
   // Scrolls the control with the focus into view.
   void ShowFocusedControl() { ScrollIntoView(::GetFocus()); }
+  // Scrolls by a key that a focused button leaves alone: Page Up and Page Down by a page, Home
+  // and End to the top and the bottom. Gives whether the key was one of them.
+  bool ScrollByKey(WPARAM key);
   // Whether `control` is one of this window's buttons.
   bool IsButton(HWND control) const;
 

@@ -133,8 +133,8 @@ bool InView(HWND control) {
 }
 
 // Made smaller than its controls, the window shows scroll bars that move them: the bars' own
-// requests, the wheel, and Tab, which brings the control it enters into view. Made large again,
-// it shows them all at their places, without bars.
+// requests, the wheel, keys on a button, and Tab, which brings the control it enters into view.
+// Made large again, it shows them all at their places, without bars.
 TEST_F(SystemWindow, ScrollsWhenSmallerThanItsControls) {
   HWND const window = program.Window();
   ::SetWindowPos(window, nullptr, 0, 0, 260, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -143,7 +143,11 @@ TEST_F(SystemWindow, ScrollsWhenSmallerThanItsControls) {
   }));
   EXPECT_EQ(PlaceOf(At(Memo4)), (Place{200, 112, 185, 89}));
 
-  ::PostMessageW(window, WM_VSCROLL, SB_LINEDOWN, 0);
+  // A click on the down arrow of the bar, below the client area's right edge.
+  POINT corner{ClientSizeOf(window).cx, ClientSizeOf(window).cy};
+  ::ClientToScreen(window, &corner);
+  program.ClickAtScreen({corner.x + ::GetSystemMetrics(SM_CXVSCROLL) / 2,
+                         corner.y - ::GetSystemMetrics(SM_CYVSCROLL) / 2});
   EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == 0; })) << PlaceOf(At(Memo1)).top;
   // At the end, the lowest control's bottom is the client area's.
   ::PostMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
@@ -173,6 +177,22 @@ TEST_F(SystemWindow, ScrollsWhenSmallerThanItsControls) {
   program.PressKey(VK_TAB);
   ASSERT_TRUE(FocusComesTo(At(Memo2)));
   EXPECT_TRUE(WaitFor([&] { return InView(At(Memo2)); }));
+
+  // On a button, End and Home scroll to the bottom and the top, Page Up and Down by a page.
+  for (int tab = Memo2; tab < Button1; ++tab) program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Button1)));
+  program.PressKey(VK_END);
+  EXPECT_TRUE(WaitFor([&] {
+    const Place button2 = PlaceOf(At(Button2));
+    return button2.top + button2.height == ClientSizeOf(window).cy;
+  }));
+  program.PressKey(VK_HOME);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == 16; }));
+  program.PressKey(VK_NEXT);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top < 0; }));
+  program.PressKey(VK_PRIOR);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == 16; }));
+  EXPECT_EQ(program.Focus(), At(Button1));
 
   ::SetWindowPos(window, nullptr, 0, 0, 544, 375, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ASSERT_TRUE(WaitFor([&] {
