@@ -156,7 +156,7 @@ void FormWindow::Wheel(int bar, int delta) {
 // The least scrolling that shows the whole control, or its top left corner when it is larger
 // than the client area.
 void FormWindow::ScrollIntoView(HWND control) {
-  if (control == nullptr || ::GetParent(control) != handle_) return;
+  if (control == nullptr || ::GetParent(control) != handle_ || ::IsIconic(handle_)) return;
   RECT place{};
   ::GetWindowRect(control, &place);
   ::MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&place), 2);

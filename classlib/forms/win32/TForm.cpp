@@ -53,19 +53,20 @@ void TForm::Close() { window_->Close(); }
 
 void TForm::SetOnClose(std::function<void()> onClose) { window_->onClose = std::move(onClose); }
 
-FormWindow::FormWindow(const FormDesign& design) : designed_(design.bounds) {
+FormWindow::FormWindow(const FormDesign& design) {
   RegisterWindowClass(Procedure);
+  const Bounds& bounds = design.bounds;
   handle_ = ::CreateWindowExW(0, kWindowClass, ToWide(design.caption).c_str(), kWindowStyle,
-                              designed_.left, designed_.top, designed_.width, designed_.height,
-                              nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+                              bounds.left, bounds.top, bounds.width, bounds.height, nullptr,
+                              nullptr, ::GetModuleHandleW(nullptr), this);
   if (handle_ == nullptr) throw EOutOfMemory("Out of memory");
-  designedClient_ = ClientSizeWithin({designed_.width, designed_.height}, kWindowStyle, kDesignDpi);
   const UINT dpi = DpiOf(handle_);
   FollowDpi(dpi);
   if (dpi != kDesignDpi) {
     // The client area grows with the DPI; the frame is the system's at that DPI.
-    const SIZE outer = OuterSizeAround(
-        {Scaled(designedClient_.cx, dpi), Scaled(designedClient_.cy, dpi)}, kWindowStyle, dpi);
+    const SIZE client = ClientSizeWithin({bounds.width, bounds.height}, kWindowStyle, kDesignDpi);
+    const SIZE outer =
+        OuterSizeAround({Scaled(client.cx, dpi), Scaled(client.cy, dpi)}, kWindowStyle, dpi);
     ::SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -138,12 +139,11 @@ void FormWindow::RestoreFocus() {
 
 void FormWindow::FollowDpi(UINT dpi) {
   const UINT before = std::exchange(dpi_, dpi);
-  FontHandle font = GuiFontFor(dpi);
-  if (font != nullptr) {
-    font_ = std::move(font);
+  if (FontHandle font = GuiFontFor(dpi)) {
     for (const auto& [id, control] : controls_) {
-      ::SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+      ::SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
+    font_ = std::move(font);  // the old one goes once no control uses it
   }
   scrolled_ = {::MulDiv(scrolled_.x, static_cast<int>(dpi), static_cast<int>(before)),
                ::MulDiv(scrolled_.y, static_cast<int>(dpi), static_cast<int>(before))};

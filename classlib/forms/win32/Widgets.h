@@ -94,9 +94,7 @@ class FormWindow {
   void ScrollIntoView(HWND control);
 
   HWND handle_ = nullptr;
-  Bounds designed_{};      // the window's outer bounds as designed
-  SIZE designedClient_{};  // its client area at 96 DPI
-  UINT dpi_ = 96;
+  UINT dpi_ = kDesignDpi;
   FontHandle font_;
   POINT scrolled_{};  // how far the client area is scrolled, in pixels
   bool updatingScrollBars_ = false;
