@@ -63,12 +63,12 @@ FormWindow::FormWindow(const FormDesign& design) {
   const UINT dpi = DpiOf(handle_);
   FollowDpi(dpi);
   if (dpi != kDesignDpi) {
-    // The client area grows with the DPI; the frame is the system's at that DPI.
+    // The place and the client area grow with the DPI; the frame is the system's at that DPI.
     const SIZE client = ClientSizeWithin({bounds.width, bounds.height}, kWindowStyle, kDesignDpi);
     const SIZE outer =
         OuterSizeAround({Scaled(client.cx, dpi), Scaled(client.cy, dpi)}, kWindowStyle, dpi);
-    ::SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(handle_, nullptr, Scaled(bounds.left, dpi), Scaled(bounds.top, dpi), outer.cx,
+                   outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -216,6 +216,18 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEHWHEEL:
       Wheel(message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam));
       return 0;
+    case WM_GETDPISCALEDSIZE: {
+      // On the way to a monitor of another DPI: the client area scales, the frame is the
+      // system's there.
+      RECT client{};
+      ::GetClientRect(handle_, &client);
+      const auto dpi = static_cast<int>(wParam);
+      *reinterpret_cast<SIZE*>(lParam) = OuterSizeAround(
+          {::MulDiv(client.right, dpi, static_cast<int>(dpi_)),
+           ::MulDiv(client.bottom, dpi, static_cast<int>(dpi_))},
+          kWindowStyle, static_cast<UINT>(dpi));
+      return TRUE;
+    }
     case WM_DPICHANGED: {
       // The system suggests the window's new bounds on the monitor it moved to.
       FollowDpi(HIWORD(wParam));

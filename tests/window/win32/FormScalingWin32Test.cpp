@@ -49,6 +49,22 @@ LONG FontHeightOf(HWND control) {
   return font.lfHeight;
 }
 
+// Before it moves, the system asks for its size there: its client area scaled, in the frame of
+// that DPI.
+TEST_F(MainWindow, AsksForItsClientAreaScaledOnAMonitorOfAnotherDpi) {
+  ShowAndActivate();
+  HWND const window = Form1->Window().Handle();
+  RECT client{};
+  ::GetClientRect(window, &client);
+  SIZE asked{};
+  EXPECT_TRUE(::SendMessageW(window, WM_GETDPISCALEDSIZE, 144, reinterpret_cast<LPARAM>(&asked)));
+  RECT outer{0, 0, ::MulDiv(client.right, 144, 96), ::MulDiv(client.bottom, 144, 96)};
+  ::AdjustWindowRectExForDpi(&outer, ::GetWindowLongW(window, GWL_STYLE) & ~WS_VISIBLE, FALSE, 0,
+                             144);
+  EXPECT_EQ(asked.cx, outer.right - outer.left);
+  EXPECT_EQ(asked.cy, outer.bottom - outer.top);
+}
+
 TEST_F(MainWindow, FollowsTheDpiOfTheMonitorItMovesTo) {
   ShowAndActivate();
   HWND const window = Form1->Window().Handle();

@@ -106,15 +106,16 @@ TEST(Screen, IsAtTheDpiAsked) {
   }
 }
 
-// The window stays where it was designed to be; its client area, and every control, grow.
+// The window's place, its client area and every control grow in proportion; the frame is the
+// system's.
 TEST_F(ScaledWindow, ScalesTheClientAreaAndEveryControlFrom96Dpi) {
   RECT frame{};
   ::AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, 96);
   const SIZE designedClient{kWindow.width - (frame.right - frame.left),
                             kWindow.height - (frame.bottom - frame.top)};
   const Place window = PlaceOf(program.Window());
-  EXPECT_EQ(window.left, kWindow.left);
-  EXPECT_EQ(window.top, kWindow.top);
+  EXPECT_EQ(window.left, Scaled(kWindow.left, dpi));
+  EXPECT_EQ(window.top, Scaled(kWindow.top, dpi));
   const SIZE client = ClientSize(program.Window());
   EXPECT_EQ(client.cx, Scaled(designedClient.cx, dpi));
   EXPECT_EQ(client.cy, Scaled(designedClient.cy, dpi));
