@@ -55,8 +55,8 @@ class ProgramManifest {
       std::vector<char> buffer(size);
       auto* const assembly =
           reinterpret_cast<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(buffer.data());
-      if (size == 0 || !Query(AssemblyDetailedInformationInActivationContext, &index,
-                              assembly, size)) {
+      if (size == 0 ||
+          !Query(AssemblyDetailedInformationInActivationContext, &index, assembly, size)) {
         continue;
       }
       identities.emplace_back(assembly->lpAssemblyEncodedAssemblyIdentity != nullptr
@@ -121,8 +121,9 @@ TEST(ProgramManifest, EveryProgramAsksForWhatItNeeds) {
     const std::vector<std::wstring> assemblies = manifest.Assemblies();
     bool commonControls6 = false;
     for (const std::wstring& identity : assemblies) {
-      commonControls6 |= identity.find(L"Microsoft.Windows.Common-Controls") != std::wstring::npos &&
-                         identity.find(L"version=\"6.") != std::wstring::npos;
+      commonControls6 |=
+          identity.find(L"Microsoft.Windows.Common-Controls") != std::wstring::npos &&
+          identity.find(L"version=\"6.") != std::wstring::npos;
     }
     EXPECT_TRUE(commonControls6) << assemblies.size() << " assemblies";
 

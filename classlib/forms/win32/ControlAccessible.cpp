@@ -65,7 +65,8 @@ ControlAccessibility::~ControlAccessibility() {
 LRESULT CALLBACK ControlAccessibility::Subclass(HWND window, UINT message, WPARAM wParam,
                                                 LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR self) {
   if (message == WM_GETOBJECT) {
-    if (const LRESULT answer = reinterpret_cast<ControlAccessibility*>(self)->Answer(wParam, lParam)) {
+    if (const LRESULT answer =
+            reinterpret_cast<ControlAccessibility*>(self)->Answer(wParam, lParam)) {
       return answer;
     }
   }

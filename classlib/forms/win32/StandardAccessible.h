@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <oleacc.h>
 
 // An object for Active Accessibility that gives the system's standard answers for a window's

@@ -7,8 +7,8 @@
 
 #include <ostream>
 
-#include "tests/window/MainWindowFixture.h"
 #include "classlib/forms/win32/Widgets.h"
+#include "tests/window/MainWindowFixture.h"
 
 namespace {
 

@@ -116,7 +116,9 @@ TEST_F(SystemWindow, TypingAfterTabIntoAMemoReplacesNothing) {
   EXPECT_EQ(WaitForText(Memo3, "yMemo3\r\n"), "yMemo3\r\n");
 }
 
-bool ShowsScrollBar(HWND window, LONG bar) { return (::GetWindowLongW(window, GWL_STYLE) & bar) != 0; }
+bool ShowsScrollBar(HWND window, LONG bar) {
+  return (::GetWindowLongW(window, GWL_STYLE) & bar) != 0;
+}
 
 SIZE ClientSizeOf(HWND window) {
   RECT client{};
@@ -163,7 +165,8 @@ TEST_F(SystemWindow, ScrollsWhenSmallerThanItsControls) {
   ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
   const int topBefore = PlaceOf(At(Memo1)).top;
   ::PostMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == topBefore + 16 * static_cast<int>(lines); }))
+  const int wheelDistance = 16 * static_cast<int>(lines);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == topBefore + wheelDistance; }))
       << PlaceOf(At(Memo1)).top - topBefore;
 
   // Tab from Memo4 to Memo1, at the top left, and on to Memo2, at the top right.

@@ -82,8 +82,8 @@ class ScaledGuiFont {
 // Where a box draws its character `index`, in its client area.
 int LeftOfCharacter(HWND box, int index) {
   DWORD_PTR answer = 0;
-  ::SendMessageTimeoutW(box, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG,
-                        10000, &answer);
+  ::SendMessageTimeoutW(box, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 10000,
+                        &answer);
   return static_cast<short>(LOWORD(answer));
 }
 
