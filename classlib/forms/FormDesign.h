@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-// A rectangle in pixels: for a window its outer bounds on the screen, frame included; for a
-// control its place in the window's client area.
+// A rectangle in pixels at 96 DPI, which the window system scales to the screen's: for a window
+// its outer bounds on the screen, frame included; for a control its place in the window's
+// client area.
 struct Bounds {
   int left;
   int top;

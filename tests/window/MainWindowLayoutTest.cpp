@@ -106,6 +106,23 @@ TEST_F(MainWindow, SelectsAnEditsWholeTextWhenTabEntersIt) {
   EXPECT_EQ(Form1->Edit1->Widget().selectedText(), "Edit1");
 }
 
+// A memo that Tab or Shift+Tab enters keeps its text unselected: the next key types there, it
+// does not replace a whole report.
+TEST_F(MainWindow, TypingAfterTabIntoAMemoReplacesNothing) {
+  ShowAndActivate();
+  Form1->Edit3->Widget().setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(&Form1->Edit3->Widget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &Form1->Memo4->Widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+  EXPECT_EQ(Form1->Memo4->Text(), "xMemo4\r\n");
+
+  Form1->Button1->Widget().setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(&Form1->Button1->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), &Form1->Memo3->Widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+  EXPECT_EQ(Form1->Memo3->Text(), "yMemo3\r\n");
+}
+
 TEST_F(MainWindow, TabInAMemoMovesOnAndEnterBreaksTheLine) {
   ShowAndActivate();
   MemoWidget& memo = Form1->Memo1->Widget();
@@ -130,6 +147,25 @@ TEST_F(MainWindow, ScrollsWhenTheClientAreaIsSmallerThanTheControls) {
   window.resize(544, 375);
   LetWidgetsCatchUp();
   EXPECT_FALSE(window.verticalScrollBar()->isVisible());
+}
+
+// Tab brings each control it enters into view: Qt's scroll area shows where its text cursor is,
+// or the middle of a control without one.
+TEST_F(MainWindow, TabScrollsTheControlItEntersIntoView) {
+  ShowAndActivate();
+  QScrollArea& window = *qobject_cast<QScrollArea*>(&Form1->Window());
+  window.resize(260, 200);
+  LetWidgetsCatchUp();
+  const QWidget& viewport = *window.viewport();
+  for (std::size_t step = 1; step <= std::size(kControls); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    LetWidgetsCatchUp();
+    const QWidget& control = *kControls[step % std::size(kControls)].widget();
+    ASSERT_EQ(QApplication::focusWidget(), &control);
+    const QRect cursor = control.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect place(control.mapTo(&viewport, cursor.topLeft()), cursor.size());
+    EXPECT_TRUE(viewport.rect().contains(place)) << "Tab number " << step;
+  }
 }
 
 }  // namespace

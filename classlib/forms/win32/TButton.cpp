@@ -1,5 +1,7 @@
 #include "classlib/forms/TButton.h"
 
+#include <oleacc.h>
+
 #include "classlib/forms/TApplication.h"
 #include "classlib/forms/win32/Widgets.h"
 
@@ -13,7 +15,8 @@ TButton::TButton(TForm& owner, const ControlDesign& design)
                                               if (OnClick) OnClick(this);
                                             });
                                           },
-                                      .onLater = {}})) {}
+                                      .onLater = {}},
+          ROLE_SYSTEM_PUSHBUTTON)) {}
 
 TButton::~TButton() = default;
 

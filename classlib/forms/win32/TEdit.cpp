@@ -1,12 +1,15 @@
 #include "classlib/forms/TEdit.h"
 
+#include <oleacc.h>
+
 #include "classlib/core/Exceptions.h"
 #include "classlib/forms/win32/Widgets.h"
 #include "classlib/forms/win32/Win32Text.h"
 
 TEdit::TEdit(TForm& owner, const ControlDesign& design)
     : widget_(std::make_unique<EditWidget>(owner.Window(), L"Edit", ES_AUTOHSCROLL, design,
-                                           FormWindow::ControlHandlers{})) {}
+                                           FormWindow::ControlHandlers{},
+                                           ROLE_SYSTEM_TEXT)) {}
 
 TEdit::~TEdit() = default;
 

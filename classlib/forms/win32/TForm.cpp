@@ -1,5 +1,7 @@
 #include "classlib/forms/TForm.h"
 
+#include <utility>
+
 #include "classlib/core/Exceptions.h"
 #include "classlib/forms/TApplication.h"
 #include "classlib/forms/win32/Widgets.h"
@@ -10,6 +12,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TFormWindow";
 // Asks a control for its update once the message being handled is over: wParam is its id.
 constexpr UINT kLaterMessage = WM_APP + 1;
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 void RegisterWindowClass(WNDPROC procedure) {
   static const bool registered = [procedure] {
@@ -53,11 +56,20 @@ void TForm::SetOnClose(std::function<void()> onClose) { window_->onClose = std::
 FormWindow::FormWindow(const FormDesign& design) {
   RegisterWindowClass(Procedure);
   const Bounds& bounds = design.bounds;
-  handle_ = ::CreateWindowExW(0, kWindowClass, ToWide(design.caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, bounds.left, bounds.top,
-                              bounds.width, bounds.height, nullptr, nullptr,
-                              ::GetModuleHandleW(nullptr), this);
+  handle_ = ::CreateWindowExW(0, kWindowClass, ToWide(design.caption).c_str(), kWindowStyle,
+                              bounds.left, bounds.top, bounds.width, bounds.height, nullptr,
+                              nullptr, ::GetModuleHandleW(nullptr), this);
   if (handle_ == nullptr) throw EOutOfMemory("Out of memory");
+  const UINT dpi = DpiOf(handle_);
+  FollowDpi(dpi);
+  if (dpi != kDesignDpi) {
+    // The place and the client area grow with the DPI; the frame is the system's at that DPI.
+    const SIZE client = ClientSizeWithin({bounds.width, bounds.height}, kWindowStyle, kDesignDpi);
+    const SIZE outer =
+        OuterSizeAround({Scaled(client.cx, dpi), Scaled(client.cy, dpi)}, kWindowStyle, dpi);
+    ::SetWindowPos(handle_, nullptr, Scaled(bounds.left, dpi), Scaled(bounds.top, dpi), outer.cx,
+                   outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 FormWindow::~FormWindow() {
@@ -68,17 +80,17 @@ FormWindow::~FormWindow() {
 HWND FormWindow::Place(const wchar_t* className, DWORD style, const ControlDesign& design,
                        ControlHandlers handlers) {
   const int id = nextId_++;
-  const Bounds& bounds = design.bounds;
+  const Bounds bounds = Scaled(design.bounds, dpi_);
   const DWORD edge = ::lstrcmpiW(className, L"Edit") == 0 ? WS_EX_CLIENTEDGE : 0;
   HWND const control = ::CreateWindowExW(
       edge, className, ToWide(design.text).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
-      bounds.left, bounds.top, bounds.width, bounds.height, handle_,
+      bounds.left - scrolled_.x, bounds.top - scrolled_.y, bounds.width, bounds.height, handle_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
   if (control == nullptr) throw EOutOfMemory("Out of memory");
-  ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
-                 FALSE);
-  controls_[id] = std::move(handlers);
+  ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  controls_[id] = {control, design.bounds, std::move(handlers)};
   if (firstControl_ == nullptr) firstControl_ = control;
+  UpdateScrollBars();
   return control;
 }
 
@@ -87,6 +99,7 @@ void FormWindow::Remove(HWND control) {
   if (lastFocus_ == control) lastFocus_ = nullptr;
   if (firstControl_ == control) firstControl_ = nullptr;
   ::DestroyWindow(control);
+  UpdateScrollBars();
 }
 
 void FormWindow::Later(HWND control) const {
@@ -107,6 +120,7 @@ void FormWindow::MoveFocus(bool backwards) {
   if (next == nullptr) return;
   ::SetFocus(next);
   if (IsSingleLineEdit(next)) ::SendMessageW(next, EM_SETSEL, 0, -1);
+  ScrollIntoView(next);
 }
 
 bool FormWindow::IsButton(HWND control) const {
@@ -118,7 +132,30 @@ bool FormWindow::IsButton(HWND control) const {
 
 void FormWindow::RestoreFocus() {
   HWND const control = lastFocus_ != nullptr ? lastFocus_ : firstControl_;
-  if (control != nullptr) ::SetFocus(control);
+  if (control == nullptr) return;
+  ::SetFocus(control);
+  ScrollIntoView(control);
+}
+
+void FormWindow::FollowDpi(UINT dpi) {
+  const UINT before = std::exchange(dpi_, dpi);
+  if (FontHandle font = GuiFontFor(dpi)) {
+    for (const auto& [id, control] : controls_) {
+      ::SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    }
+    font_ = std::move(font);  // the old one goes once no control uses it
+  }
+  scrolled_ = {::MulDiv(scrolled_.x, static_cast<int>(dpi), static_cast<int>(before)),
+               ::MulDiv(scrolled_.y, static_cast<int>(dpi), static_cast<int>(before))};
+  LayOut();
+}
+
+void FormWindow::LayOut() const {
+  for (const auto& [id, control] : controls_) {
+    const Bounds bounds = Scaled(control.designed, dpi_);
+    ::SetWindowPos(control.handle, nullptr, bounds.left - scrolled_.x, bounds.top - scrolled_.y,
+                   bounds.width, bounds.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,7 +176,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
       const auto found = controls_.find(LOWORD(wParam));
       if (found != controls_.end() && lParam != 0) {
-        if (found->second.onCommand) found->second.onCommand(HIWORD(wParam));
+        if (found->second.handlers.onCommand) found->second.handlers.onCommand(HIWORD(wParam));
       } else if (LOWORD(wParam) == IDOK && IsButton(::GetFocus())) {
         // Enter on a focused button presses it, without making it a default button.
         ::SendMessageW(::GetFocus(), BM_CLICK, 0, 0);
@@ -148,7 +185,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case kLaterMessage: {
       const auto found = controls_.find(static_cast<int>(wParam));
-      if (found != controls_.end() && found->second.onLater) found->second.onLater();
+      if (found != controls_.end() && found->second.handlers.onLater) {
+        found->second.handlers.onLater();
+      }
       return 0;
     }
     case WM_NEXTDLGCTL:
@@ -166,6 +205,39 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       RestoreFocus();
       return 0;
+    case WM_SIZE:
+      UpdateScrollBars();
+      return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (lParam == 0) FollowScrollBar(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+      return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      Wheel(message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
+    case WM_GETDPISCALEDSIZE: {
+      // On the way to a monitor of another DPI: the client area scales, the frame is the
+      // system's there.
+      RECT client{};
+      ::GetClientRect(handle_, &client);
+      const auto dpi = static_cast<int>(wParam);
+      *reinterpret_cast<SIZE*>(lParam) = OuterSizeAround(
+          {::MulDiv(client.right, dpi, static_cast<int>(dpi_)),
+           ::MulDiv(client.bottom, dpi, static_cast<int>(dpi_))},
+          kWindowStyle, static_cast<UINT>(dpi));
+      return TRUE;
+    }
+    case WM_DPICHANGED: {
+      // The system suggests the window's new bounds on the monitor it moved to.
+      FollowDpi(HIWORD(wParam));
+      const RECT* const suggested = reinterpret_cast<const RECT*>(lParam);
+      ::SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+      UpdateScrollBars();
+      return 0;
+    }
     case WM_CLOSE:
       if (onClose) {
         onClose();

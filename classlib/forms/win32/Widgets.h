@@ -13,13 +13,19 @@
 #include "classlib/core/MemoText.h"
 #include "classlib/core/MemoView.h"
 #include "classlib/forms/FormDesign.h"
+#include "classlib/forms/win32/ControlAccessible.h"
+#include "classlib/forms/win32/DisplayScale.h"
 
 class MemoAccessibility;
 struct MemoKeyAction;
 class TForm;
 
 // A top-level window holding system controls at their designed places in its client area,
-// with the keyboard handled as a dialog does it (see RunUntilClosed).
+// with the keyboard handled as a dialog does it (see RunUntilClosed). The window, its controls
+// and their font are scaled from the design's 96 DPI to the DPI of the monitor it is on, and
+// again when it moves to another. When the client area is smaller than the controls' extent,
+// scroll bars show, and the mouse, the wheel, the keys a focused button leaves alone, and Tab
+// (which brings the focused control into view) scroll it.
 class FormWindow {
  public:
   explicit FormWindow(const FormDesign& design);
@@ -36,7 +42,7 @@ class FormWindow {
     std::function<void()> onLater;
   };
 
-  // Creates a system control of `className` at its designed place, with the default GUI font,
+  // Creates a system control of `className` at its designed place, with the window's font,
   // next in the tab order; the first one placed gets the focus when the window is shown.
   HWND Place(const wchar_t* className, DWORD style, const ControlDesign& design,
              ControlHandlers handlers);
@@ -48,24 +54,55 @@ class FormWindow {
   void Show(int showCommand);
   void Close() const;
 
-  // Moves the focus to the next control in the tab order, or the one before; a single-line
-  // box that the focus enters so has its whole text selected, so that typing replaces it.
+  // Moves the focus to the next control in the tab order, or the one before, and scrolls it
+  // into view; a single-line box that the focus enters so has its whole text selected, so that
+  // typing replaces it.
   void MoveFocus(bool backwards);
+  // Scrolls the control with the focus into view.
+  void ShowFocusedControl() { ScrollIntoView(::GetFocus()); }
+  // Scrolls by a key that a focused button leaves alone: Page Up and Page Down by a page, Home
+  // and End to the top and the bottom. Gives whether the key was one of them.
+  bool ScrollByKey(WPARAM key);
   // Whether `control` is one of this window's buttons.
   bool IsButton(HWND control) const;
 
   std::function<void()> onClose;
 
  private:
+  struct PlacedControl {
+    HWND handle;
+    Bounds designed;
+    ControlHandlers handlers;
+  };
+
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void RestoreFocus();
 
+  // The window at `dpi`: its font, its controls' places and its scroll bars.
+  void FollowDpi(UINT dpi);
+  // Puts every control at its designed place at the window's DPI, less the scrolled distance.
+  void LayOut() const;
+
+  // Scrolling (FormScrolling.cpp).
+  SIZE Extent() const;  // the controls' extent at the window's DPI
+  void UpdateScrollBars();
+  void ScrollTo(POINT offset);
+  void ScrollBy(int bar, int distance);
+  void FollowScrollBar(int bar, WORD request);
+  void Wheel(int bar, int delta);
+  void ScrollIntoView(HWND control);
+
   HWND handle_ = nullptr;
+  UINT dpi_ = kDesignDpi;
+  FontHandle font_;
+  POINT scrolled_{};  // how far the client area is scrolled, in pixels
+  bool updatingScrollBars_ = false;
+  int wheelRemainder_[2] = {};  // of a turn of the wheel less than a notch: across, down
   HWND firstControl_ = nullptr;
   HWND lastFocus_ = nullptr;  // the control to give the focus back to on activation
   int nextId_ = 100;          // control ids, clear of IDOK and IDCANCEL
-  std::map<int, ControlHandlers> controls_;
+  std::map<int, PlacedControl> controls_;
 };
 
 // A control's system window, which its destructor destroys.
@@ -86,14 +123,26 @@ class ControlWindow {
   HWND handle_;
 };
 
-class ButtonWidget final : public ControlWindow {
+// A system control that screen readers call by its designed name, in the role given.
+class NamedControlWindow : public ControlWindow {
  public:
-  using ControlWindow::ControlWindow;
+  NamedControlWindow(FormWindow& form, const wchar_t* className, DWORD style,
+                     const ControlDesign& design, FormWindow::ControlHandlers handlers, LONG role)
+      : ControlWindow(form, className, style, design, std::move(handlers)),
+        accessibility_(Handle(), design.name, role) {}
+
+ private:
+  ControlAccessibility accessibility_;
 };
 
-class EditWidget final : public ControlWindow {
+class ButtonWidget final : public NamedControlWindow {
  public:
-  using ControlWindow::ControlWindow;
+  using NamedControlWindow::NamedControlWindow;
+};
+
+class EditWidget final : public NamedControlWindow {
+ public:
+  using NamedControlWindow::NamedControlWindow;
 };
 
 // A memo's window, of a window class of our own. It draws the rows of the memo's held text that

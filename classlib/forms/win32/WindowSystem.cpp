@@ -35,7 +35,18 @@ void RunUntilClosed(TForm& main, int showCommand) {
   main.Show(showCommand);
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (::IsDialogMessageW(window, &message)) continue;
+    // Keys a focused button leaves alone scroll the window: the keyboard reaches all of it.
+    if (message.message == WM_KEYDOWN && main.Window().IsButton(::GetFocus()) &&
+        main.Window().ScrollByKey(message.wParam)) {
+      continue;
+    }
+    if (::IsDialogMessageW(window, &message)) {
+      // However the dialog handling moved the focus, the control it went to comes into view.
+      if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+        main.Window().ShowFocusedControl();
+      }
+      continue;
+    }
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }

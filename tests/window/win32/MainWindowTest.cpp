@@ -100,6 +100,113 @@ TEST_F(SystemWindow, TabAndShiftTabGoRoundTheControlsInTabOrder) {
   EXPECT_EQ(TextAt(Memo1), "Memo1\r\n");  // Tab moved on, it typed nothing
 }
 
+// A memo that Tab or Shift+Tab enters keeps its text unselected: the next key types there, it
+// does not replace a whole report.
+TEST_F(SystemWindow, TypingAfterTabIntoAMemoReplacesNothing) {
+  for (int tab = Memo1; tab < Memo4; ++tab) program.PressKey(VK_TAB);  // from Edit3
+  ASSERT_TRUE(FocusComesTo(At(Memo4)));
+  program.Type("x");
+  EXPECT_EQ(WaitForText(Memo4, "xMemo4\r\n"), "xMemo4\r\n");
+
+  for (int tab = Memo4; tab > Button1; --tab) program.PressKey(VK_TAB, true);
+  ASSERT_TRUE(FocusComesTo(At(Button1)));
+  program.PressKey(VK_TAB, true);
+  ASSERT_TRUE(FocusComesTo(At(Memo3)));
+  program.Type("y");
+  EXPECT_EQ(WaitForText(Memo3, "yMemo3\r\n"), "yMemo3\r\n");
+}
+
+bool ShowsScrollBar(HWND window, LONG bar) {
+  return (::GetWindowLongW(window, GWL_STYLE) & bar) != 0;
+}
+
+SIZE ClientSizeOf(HWND window) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
+
+// Whether the whole control shows within its window's client area.
+bool InView(HWND control) {
+  const Place place = PlaceOf(control);
+  const SIZE client = ClientSizeOf(::GetParent(control));
+  return place.left >= 0 && place.top >= 0 && place.left + place.width <= client.cx &&
+         place.top + place.height <= client.cy;
+}
+
+// Made smaller than its controls, the window shows scroll bars that move them: the bars' own
+// requests, the wheel, keys on a button, and Tab, which brings the control it enters into view.
+// Made large again, it shows them all at their places, without bars.
+TEST_F(SystemWindow, ScrollsWhenSmallerThanItsControls) {
+  HWND const window = program.Window();
+  ::SetWindowPos(window, nullptr, 0, 0, 260, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(WaitFor([&] {
+    return ShowsScrollBar(window, WS_HSCROLL) && ShowsScrollBar(window, WS_VSCROLL);
+  }));
+  EXPECT_EQ(PlaceOf(At(Memo4)), (Place{200, 112, 185, 89}));
+
+  // A click on the down arrow of the bar, below the client area's right edge.
+  POINT corner{ClientSizeOf(window).cx, ClientSizeOf(window).cy};
+  ::ClientToScreen(window, &corner);
+  program.ClickAtScreen({corner.x + ::GetSystemMetrics(SM_CXVSCROLL) / 2,
+                         corner.y - ::GetSystemMetrics(SM_CYVSCROLL) / 2});
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == 0; })) << PlaceOf(At(Memo1)).top;
+  // At the end, the lowest control's bottom is the client area's.
+  ::PostMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+  ::PostMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+  const SIZE client = ClientSizeOf(window);
+  EXPECT_TRUE(WaitFor([&] {
+    const Place button2 = PlaceOf(At(Button2));
+    const Place edit3 = PlaceOf(At(Edit3));
+    return button2.top + button2.height == client.cy && edit3.left + edit3.width == client.cx;
+  })) << PlaceOf(At(Button2)).top << " " << PlaceOf(At(Edit3)).left;
+  // A notch of the wheel towards the top scrolls up by the lines the system asks for.
+  UINT lines = 3;
+  ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  const int topBefore = PlaceOf(At(Memo1)).top;
+  ::PostMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  const int wheelDistance = 16 * static_cast<int>(lines);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == topBefore + wheelDistance; }))
+      << PlaceOf(At(Memo1)).top - topBefore;
+
+  // Tab from Memo4 to Memo1, at the top left, and on to Memo2, at the top right.
+  ::PostMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+  for (int tab = Memo1; tab < Memo4; ++tab) program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Memo4)));
+  EXPECT_TRUE(WaitFor([&] { return InView(At(Memo4)); }));
+  program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Memo1)));
+  EXPECT_TRUE(WaitFor([&] { return InView(At(Memo1)); }));
+  program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Memo2)));
+  EXPECT_TRUE(WaitFor([&] { return InView(At(Memo2)); }));
+
+  // On a button, End and Home scroll to the bottom and the top, Page Up and Down by a page.
+  for (int tab = Memo2; tab < Button1; ++tab) program.PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(At(Button1)));
+  program.PressKey(VK_END);
+  EXPECT_TRUE(WaitFor([&] {
+    const Place button2 = PlaceOf(At(Button2));
+    return button2.top + button2.height == ClientSizeOf(window).cy;
+  }));
+  program.PressKey(VK_HOME);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == 16; }));
+  program.PressKey(VK_NEXT);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top < 0; }));
+  program.PressKey(VK_PRIOR);
+  EXPECT_TRUE(WaitFor([&] { return PlaceOf(At(Memo1)).top == 16; }));
+  EXPECT_EQ(program.Focus(), At(Button1));
+
+  ::SetWindowPos(window, nullptr, 0, 0, 544, 375, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(WaitFor([&] {
+    return !ShowsScrollBar(window, WS_HSCROLL) && !ShowsScrollBar(window, WS_VSCROLL);
+  }));
+  const std::vector<HWND> controls = program.Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_EQ(PlaceOf(controls[i]), kLayout[i].place) << kLayout[i].text;
+  }
+}
+
 TEST_F(SystemWindow, MazePressFillsTheThreeMemos) {
   SetMaze("1 1 1 1\n1 0 0 1\n1 1 0 0\n", "3", "4");
   program.Click(At(Button2));
@@ -124,14 +231,35 @@ TEST_F(SystemWindow, ViewerShowsEveryHighByteWithoutFailing) {
   EXPECT_EQ(TextAt(Memo1), shown) << "the program answers after painting it";
 }
 
-// What a screen reader gets for each memo: its name, the role of an editable text, and its text.
-TEST_F(SystemWindow, ScreenReadersGetEachMemosNameRoleAndText) {
-  for (const auto& [control, name] : {std::pair{Memo1, L"Memo1"}, {Memo2, L"Memo2"},
-                                      {Memo3, L"Memo3"}, {Memo4, L"Memo4"}}) {
-    const AccessibleClient memo(At(control));
-    EXPECT_EQ(memo.Name(), name);
-    EXPECT_EQ(memo.Role(), ROLE_SYSTEM_TEXT);
-    EXPECT_EQ(memo.Value(), std::wstring(name) + L"\r\n");
+// What a screen reader gets for each control: its name, its role, and a box's text. A box is
+// called by its name, not by the text it holds, however that changes.
+TEST_F(SystemWindow, ScreenReadersGetEachControlsNameRoleAndText) {
+  SetTextOf(At(Edit2), "12");
+  struct Reading {
+    Control control;
+    const wchar_t* name;
+    long role;
+    const wchar_t* value;  // null: not a box
+  };
+  const Reading readings[] = {
+      {Memo1, L"Memo1", ROLE_SYSTEM_TEXT, L"Memo1\r\n"},
+      {Memo2, L"Memo2", ROLE_SYSTEM_TEXT, L"Memo2\r\n"},
+      {Memo3, L"Memo3", ROLE_SYSTEM_TEXT, L"Memo3\r\n"},
+      {Button1, L"Button1", ROLE_SYSTEM_PUSHBUTTON, nullptr},
+      {Edit1, L"Edit1", ROLE_SYSTEM_TEXT, L"Edit1"},
+      {Button2, L"Button2", ROLE_SYSTEM_PUSHBUTTON, nullptr},
+      {Edit2, L"Edit2", ROLE_SYSTEM_TEXT, L"12"},
+      {Edit3, L"Edit3", ROLE_SYSTEM_TEXT, L"Edit3"},
+      {Memo4, L"Memo4", ROLE_SYSTEM_TEXT, L"Memo4\r\n"},
+  };
+  for (const Reading& reading : readings) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(reading.name)));
+    const AccessibleClient client(At(reading.control));
+    EXPECT_EQ(client.Name(), reading.name);
+    EXPECT_EQ(client.Role(), reading.role);
+    if (reading.value != nullptr) {
+      EXPECT_EQ(client.Value(), reading.value);
+    }
   }
 }
 

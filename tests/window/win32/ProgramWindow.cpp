@@ -247,6 +247,15 @@ HWND ProgramWindow::Focus() const {
 
 void ProgramWindow::Click(HWND button) const { ::PostMessageW(button, BM_CLICK, 0, 0); }
 
+void ProgramWindow::ClickAtScreen(POINT point) const {
+  ::SetCursorPos(point.x, point.y);
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(2, inputs, sizeof(INPUT));
+}
+
 void ProgramWindow::PressKey(WORD key, bool withShift) const {
   std::vector<INPUT> inputs;
   const auto add = [&inputs](WORD virtualKey, bool up) {

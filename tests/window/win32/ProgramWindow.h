@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ struct Place {
   int width;
   int height;
   bool operator==(const Place&) const = default;
+  friend void PrintTo(const Place& p, std::ostream* out) {
+    *out << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
+  }
 };
 
 std::string ClassOf(HWND window);
@@ -58,6 +62,8 @@ class ProgramWindow {
   // Presses and lets go a key at the keyboard (with Shift, when asked). The program takes the
   // keys in turn, but maybe after this returns.
   void PressKey(WORD key, bool withShift = false) const;
+  // Clicks the left mouse button at a point of the screen.
+  void ClickAtScreen(POINT point) const;
   // Types characters (UTF-8) at the keyboard, whatever its layout.
   void Type(const std::string& utf8) const;
 
