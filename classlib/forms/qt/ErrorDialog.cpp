@@ -1,0 +1,189 @@
+#include "classlib/forms/qt/ErrorDialog.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "classlib/forms/qt/QtText.h"
+#include "classlib/forms/qt/Widgets.h"  // before MemoClipboard.h, which needs the memo's widget
+
+#include "classlib/forms/qt/MemoClipboard.h"  // the memos' line breaks on the desktop
+
+namespace {
+
+// A message box is easier to read when its rows are not much longer than this.
+constexpr int kReadableRowCharacters = 75;
+
+// The widest line of the message as one row, in the view's font.
+int NaturalWidth(const MessageView& view) {
+  const QFontMetrics metrics(view.font());
+  int widest = 0;
+  for (const QStringView line : QStringView(view.Message()).split(u'\n')) {
+    widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+  }
+  const auto margins = static_cast<int>(std::ceil(2 * view.document()->documentMargin()));
+  return widest + margins + view.cursorWidth();
+}
+
+// The height of the message's rows at `width`, laid out in full: the view itself lays out
+// lazily, as far as it shows.
+qreal HeightAt(const MessageView& view, int width) {
+  const std::unique_ptr<QTextDocument> measured(view.document()->clone());
+  measured->setDefaultFont(view.font());
+  measured->setTextWidth(width);
+  return measured->size().height();
+}
+
+// What the window manager adds around a window: its frame and title bar. A visible window of
+// the program tells; before any is framed, a title bar's height is allowed for, and more.
+QSize FrameAllowance(const QWidget* shownWindow, const QStyle& style) {
+  if (shownWindow != nullptr && shownWindow->isVisible()) {
+    const QSize frame = shownWindow->frameGeometry().size() - shownWindow->geometry().size();
+    if (!frame.isEmpty()) return frame;
+  }
+  const int titleBar = style.pixelMetric(QStyle::PM_TitleBarHeight);
+  return {titleBar / 2, 2 * titleBar};
+}
+
+// Where a piece of `length` that wants to start at `start` starts, moved so that it ends by
+// `last` but never starts before `first`.
+int Within(int start, int length, int first, int last) {
+  return std::max(first, std::min(start, last - length + 1));
+}
+
+}  // namespace
+
+MessageView::MessageView(const QString& message, QWidget* parent)
+    : QTextEdit(parent), message_(message) {
+  setObjectName(QStringLiteral("message"));
+  setReadOnly(true);
+  setAcceptRichText(false);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // OK takes the focus when the box comes up, and Tab stays on it; Ctrl+C copies the whole
+  // message from there.
+  setFocusPolicy(Qt::ClickFocus);
+  // It reads as a message box's text, not as a box to type in.
+  setFrameShape(QFrame::NoFrame);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+  setPalette(colours);
+  document()->setUndoRedoEnabled(false);
+  setPlainText(message_);
+}
+
+QString MessageView::TextToCopy() const {
+  const QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return message_;
+  // Each line break is one place in the document, as it is one "\n" in the message.
+  return message_.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+}
+
+void MessageView::CopyToClipboard() const { QGuiApplication::clipboard()->setText(TextToCopy()); }
+
+QMimeData* MessageView::createMimeDataFromSelection() const {
+  auto data = std::make_unique<QMimeData>();
+  if (textCursor().hasSelection()) data->setText(TextToCopy());
+  return data.release();  // Qt takes it over
+}
+
+void MessageView::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyToClipboard();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+ErrorDialog::ErrorDialog(const ErrorBox& box, QWidget* parent)
+    : QDialog(parent),
+      view_(new MessageView(ToDesktopText(box.text), this)),  // Qt's children: the dialog owns
+      ok_(nullptr) {
+  setWindowTitle(ToWindowTitle(box.title));
+
+  auto* const icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("errorIcon"));
+  const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()
+                      ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                      .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
+  icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+  auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  ok_->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  messageRow_ = new QHBoxLayout;
+  messageRow_->addWidget(icon, 0, Qt::AlignTop);
+  messageRow_->addWidget(view_, 1);
+  auto* const layout = new QVBoxLayout(this);
+  layout->addLayout(messageRow_);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) FitTo(*screen);
+  ok_->setFocus(Qt::OtherFocusReason);
+}
+
+// The room the box takes beside the message: its margins, the icon and the button row.
+QSize ErrorDialog::Chrome() const {
+  const QMargins margins = layout()->contentsMargins();
+  const int besideMessage = messageRow_->itemAt(0)->sizeHint().width() + messageRow_->spacing();
+  const int belowMessage = layout()->spacing() + layout()->itemAt(1)->sizeHint().height();
+  return {margins.left() + margins.right() + besideMessage,
+          margins.top() + margins.bottom() + belowMessage};
+}
+
+void ErrorDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    view_->CopyToClipboard();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// The message is as wide as its widest line, up to a readable width or the screen's; as tall
+// as its rows, up to what the screen leaves beside the title bar, the icon and OK. Beyond that
+// it scrolls.
+void ErrorDialog::FitTo(const QScreen& screen) {
+  const QRect available = screen.availableGeometry();
+  const QSize frame = FrameAllowance(parentWidget() ? parentWidget()->window() : nullptr, *style());
+
+  const QSize chrome = Chrome();
+  const int scrollBar = view_->verticalScrollBar()->sizeHint().width();
+  const int widest = available.width() - frame.width() - chrome.width() - scrollBar;
+  const int readable = QFontMetrics(view_->font()).averageCharWidth() * kReadableRowCharacters;
+  const int width = std::max(1, std::min({NaturalWidth(*view_), readable, widest}));
+  const int tallest = std::max(1, available.height() - frame.height() - chrome.height());
+
+  const auto height = static_cast<int>(std::ceil(HeightAt(*view_, width)));
+  // Decided here once: a scroll bar left to come and go would narrow the rows it was
+  // measured for.
+  const bool scrolls = height > tallest;
+  view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  view_->setFixedSize(scrolls ? width + scrollBar : width, scrolls ? tallest : height);
+  layout()->activate();
+  adjustSize();
+
+  QRect placed(QPoint(), size() + frame);
+  placed.moveCenter(parentWidget() != nullptr ? parentWidget()->window()->frameGeometry().center()
+                                              : available.center());
+  placed.moveLeft(Within(placed.left(), placed.width(), available.left(), available.right()));
+  placed.moveTop(Within(placed.top(), placed.height(), available.top(), available.bottom()));
+  move(placed.topLeft());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QPushButton>
+#include <QString>
+#include <QTextEdit>
+
+#include "classlib/forms/ErrorBox.h"
+
+class QHBoxLayout;
+class QMimeData;
+class QScreen;
+
+// The error box's message: plain text, never markup, read-only but selectable. A word longer
+// than the row breaks anywhere. What it puts on the clipboard, in a drag or in the desktop's
+// selection is the message itself, character for character.
+class MessageView final : public QTextEdit {
+ public:
+  MessageView(const QString& message, QWidget* parent);
+
+  const QString& Message() const noexcept { return message_; }
+  // The selection, or the whole message when nothing is selected.
+  QString TextToCopy() const;
+  void CopyToClipboard() const;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString message_;
+};
+
+// A message box for one error: the application's title as its caption, the error icon, the
+// message and one OK button (Enter, Escape and Space close it; Ctrl+C copies the message).
+// However long the message, the box fits the screen it shows on: the message scrolls within
+// it and OK stays in reach. A short message makes a box sized to its text, with no scroll bar.
+class ErrorDialog final : public QDialog {
+ public:
+  ErrorDialog(const ErrorBox& box, QWidget* parent);
+
+  MessageView& View() noexcept { return *view_; }
+  QPushButton& OkButton() noexcept { return *ok_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QSize Chrome() const;
+  void FitTo(const QScreen& screen);
+
+  MessageView* view_;  // owned by the dialog, as Qt's children are
+  QPushButton* ok_;
+  QHBoxLayout* messageRow_ = nullptr;
+};
