@@ -58,6 +58,8 @@ class ProgramWindow {
   // Presses and lets go a key at the keyboard (with Shift, when asked). The program takes the
   // keys in turn, but maybe after this returns.
   void PressKey(WORD key, bool withShift = false) const;
+  // Presses and lets go a key with Ctrl held.
+  void PressWithControl(WORD key) const;
   // Types characters (UTF-8) at the keyboard, whatever its layout.
   void Type(const std::string& utf8) const;
 
@@ -81,5 +83,12 @@ struct BoxContent {
 };
 
 BoxContent ReadBox(HWND box);
+// The control that shows a box's message.
+HWND MessageOf(HWND box);
+// A window's place on the screen.
+RECT ScreenRectOf(HWND window);
+// The clipboard's text (UTF-16 made UTF-8), or "-" when it holds none.
+std::string ClipboardText();
+void EmptyTheClipboard();
 // Presses the box's OK button and waits until the box is gone.
 bool CloseBox(HWND box);
