@@ -1,11 +1,8 @@
 #include "classlib/forms/qt/ErrorDialog.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
@@ -110,48 +107,44 @@ void MessageView::keyPressEvent(QKeyEvent* event) {
 
 ErrorDialog::ErrorDialog(const ErrorBox& box, QWidget* parent)
     : QDialog(parent),
-      view_(new MessageView(ToDesktopText(box.text), this)),  // Qt's children: the dialog owns
-      ok_(nullptr) {
+      icon_(this),
+      view_(ToDesktopText(box.text), this),
+      buttons_(QDialogButtonBox::Ok, this),
+      ok_(*buttons_.button(QDialogButtonBox::Ok)),
+      layout_(this) {
   setWindowTitle(ToWindowTitle(box.title));
 
-  auto* const icon = new QLabel(this);
-  icon->setObjectName(QStringLiteral("errorIcon"));
+  icon_.setObjectName(QStringLiteral("errorIcon"));
   const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-  icon->setPixmap(style()
+  icon_.setPixmap(style()
                       ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                       .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
-  icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  icon_.setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  ok_.setDefault(true);
+  connect(&buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-  auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  ok_ = buttons->button(QDialogButtonBox::Ok);
-  ok_->setDefault(true);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-
-  messageRow_ = new QHBoxLayout;
-  messageRow_->addWidget(icon, 0, Qt::AlignTop);
-  messageRow_->addWidget(view_, 1);
-  auto* const layout = new QVBoxLayout(this);
-  layout->addLayout(messageRow_);
-  layout->addWidget(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout_.addWidget(&icon_, 0, 0, Qt::AlignTop);
+  layout_.addWidget(&view_, 0, 1);
+  layout_.addWidget(&buttons_, 1, 0, 1, 2);
+  layout_.setSizeConstraint(QLayout::SetFixedSize);
 
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) FitTo(*screen);
-  ok_->setFocus(Qt::OtherFocusReason);
+  ok_.setFocus(Qt::OtherFocusReason);
 }
 
 // The room the box takes beside the message: its margins, the icon and the button row.
 QSize ErrorDialog::Chrome() const {
-  const QMargins margins = layout()->contentsMargins();
-  const int besideMessage = messageRow_->itemAt(0)->sizeHint().width() + messageRow_->spacing();
-  const int belowMessage = layout()->spacing() + layout()->itemAt(1)->sizeHint().height();
+  const QMargins margins = layout_.contentsMargins();
+  const int besideMessage = icon_.sizeHint().width() + layout_.horizontalSpacing();
+  const int belowMessage = layout_.verticalSpacing() + buttons_.sizeHint().height();
   return {margins.left() + margins.right() + besideMessage,
           margins.top() + margins.bottom() + belowMessage};
 }
 
 void ErrorDialog::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    view_->CopyToClipboard();
+    view_.CopyToClipboard();
     return;
   }
   QDialog::keyPressEvent(event);
@@ -165,19 +158,19 @@ void ErrorDialog::FitTo(const QScreen& screen) {
   const QSize frame = FrameAllowance(parentWidget() ? parentWidget()->window() : nullptr, *style());
 
   const QSize chrome = Chrome();
-  const int scrollBar = view_->verticalScrollBar()->sizeHint().width();
+  const int scrollBar = view_.verticalScrollBar()->sizeHint().width();
   const int widest = available.width() - frame.width() - chrome.width() - scrollBar;
-  const int readable = QFontMetrics(view_->font()).averageCharWidth() * kReadableRowCharacters;
-  const int width = std::max(1, std::min({NaturalWidth(*view_), readable, widest}));
+  const int readable = QFontMetrics(view_.font()).averageCharWidth() * kReadableRowCharacters;
+  const int width = std::max(1, std::min({NaturalWidth(view_), readable, widest}));
   const int tallest = std::max(1, available.height() - frame.height() - chrome.height());
 
-  const auto height = static_cast<int>(std::ceil(HeightAt(*view_, width)));
+  const auto height = static_cast<int>(std::ceil(HeightAt(view_, width)));
   // Decided here once: a scroll bar left to come and go would narrow the rows it was
   // measured for.
   const bool scrolls = height > tallest;
-  view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  view_->setFixedSize(scrolls ? width + scrollBar : width, scrolls ? tallest : height);
-  layout()->activate();
+  view_.setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  view_.setFixedSize(scrolls ? width + scrollBar : width, scrolls ? tallest : height);
+  layout_.activate();
   adjustSize();
 
   QRect placed(QPoint(), size() + frame);

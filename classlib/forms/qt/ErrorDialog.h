@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QTextEdit>
 
 #include "classlib/forms/ErrorBox.h"
 
-class QHBoxLayout;
 class QMimeData;
 class QScreen;
 
@@ -39,8 +41,8 @@ class ErrorDialog final : public QDialog {
  public:
   ErrorDialog(const ErrorBox& box, QWidget* parent);
 
-  MessageView& View() noexcept { return *view_; }
-  QPushButton& OkButton() noexcept { return *ok_; }
+  MessageView& View() noexcept { return view_; }
+  QPushButton& OkButton() noexcept { return ok_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -49,7 +51,10 @@ class ErrorDialog final : public QDialog {
   QSize Chrome() const;
   void FitTo(const QScreen& screen);
 
-  MessageView* view_;  // owned by the dialog, as Qt's children are
-  QPushButton* ok_;
-  QHBoxLayout* messageRow_ = nullptr;
+  // Children of the dialog, held here: each goes, and leaves its parent, before the dialog.
+  QLabel icon_;
+  MessageView view_;
+  QDialogButtonBox buttons_;
+  QPushButton& ok_;  // the button box's
+  QGridLayout layout_;  // gone first: it holds places for the others
 };
