@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "AccessibleReading.h"
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TextSteps.h"
 #include "classlib/forms/ErrorBox.h"
@@ -168,6 +169,7 @@ struct Seen {
   bool found = false;
   std::wstring title;
   std::wstring text;
+  std::wstring readAloud;
   bool boxFits = false;
   bool okFits = false;
   bool scrolls = false;
@@ -176,8 +178,8 @@ struct Seen {
 };
 
 // However long the message, the box and its OK button lie within the work area, the message
-// scrolls only when it must, and the box shows and copies it as it stands: all of it by Ctrl+C,
-// or the part selected. Line breaks of any kind show, and copy, as CR LF pairs.
+// scrolls only when it must, and the box shows, reads aloud and copies it as it stands: all of
+// it by Ctrl+C, or the part selected. Line breaks of any kind show, and copy, as CR LF pairs.
 TEST_P(ErrorBoxMessages, FitTheWorkAreaAndShowAndCopyAsTheyStand) {
   const MessageCase& c = GetParam();
   Seen seen;
@@ -186,6 +188,7 @@ TEST_P(ErrorBoxMessages, FitTheWorkAreaAndShowAndCopyAsTheyStand) {
     seen.title = TextOf(box);
     HWND const message = MessageOf(box);
     seen.text = TextOf(message);
+    seen.readAloud = AccessibleClient(message).Value();
     RECT workArea{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
     seen.boxFits = Contains(workArea, ScreenRectOf(box));
@@ -199,6 +202,7 @@ TEST_P(ErrorBoxMessages, FitTheWorkAreaAndShowAndCopyAsTheyStand) {
   ASSERT_TRUE(seen.found);
   EXPECT_EQ(seen.title, L"maze");
   EXPECT_EQ(seen.text, expected);
+  EXPECT_EQ(seen.readAloud, expected) << "a screen reader reads it";
   EXPECT_TRUE(seen.boxFits);
   EXPECT_TRUE(seen.okFits);
   EXPECT_EQ(seen.scrolls, c.scrolls);
