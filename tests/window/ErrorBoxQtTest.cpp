@@ -115,6 +115,10 @@ TEST_P(ErrorBoxMessages, FitTheScreenAndShowAndCopyAsTheyStand) {
     if (!c.scrolls) {
       EXPECT_LE(view.document()->size().height(), view.viewport()->height()) << "all of it shows";
     }
+    QAccessibleInterface* const alert = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Description), expected) << "read out as the box comes up";
     QAccessibleInterface* const reader = QAccessible::queryAccessibleInterface(&box.View());
     ASSERT_NE(reader, nullptr);
     QAccessibleTextInterface* const text = reader->textInterface();

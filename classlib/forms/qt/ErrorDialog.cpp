@@ -1,5 +1,6 @@
 #include "classlib/forms/qt/ErrorDialog.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -112,7 +113,13 @@ ErrorDialog::ErrorDialog(const ErrorBox& box, QWidget* parent)
       buttons_(QDialogButtonBox::Ok, this),
       ok_(*buttons_.button(QDialogButtonBox::Ok)),
       layout_(this) {
+  static const bool accessibleAsAlert = [] {
+    QAccessible::installFactory(AccessibleAlert);
+    return true;
+  }();
+  Q_UNUSED(accessibleAsAlert);
   setWindowTitle(ToWindowTitle(box.title));
+  setAccessibleDescription(view_.Message());
 
   icon_.setObjectName(QStringLiteral("errorIcon"));
   const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -131,6 +138,11 @@ ErrorDialog::ErrorDialog(const ErrorBox& box, QWidget* parent)
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) FitTo(*screen);
   ok_.setFocus(Qt::OtherFocusReason);
+}
+
+QAccessibleInterface* ErrorDialog::AccessibleAlert(const QString& /*className*/, QObject* object) {
+  auto* const dialog = dynamic_cast<ErrorDialog*>(object);
+  return dialog != nullptr ? new QAccessibleWidget(dialog, QAccessible::AlertMessage) : nullptr;
 }
 
 // The room the box takes beside the message: its margins, the icon and the button row.

@@ -10,6 +10,7 @@
 
 #include "classlib/forms/ErrorBox.h"
 
+class QAccessibleInterface;
 class QMimeData;
 class QScreen;
 
@@ -46,6 +47,10 @@ class ErrorDialog final : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+  // Screen readers are told that the box is an alert, described by its message: they read the
+  // message out as the box comes up, as they do a system's message box.
+  static QAccessibleInterface* AccessibleAlert(const QString& className, QObject* object);
 
  private:
   QSize Chrome() const;
