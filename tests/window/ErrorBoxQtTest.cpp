@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }(), true},
         MessageCase{"LineBreaks", "first\r\nsecond\r\n\r\nfourth.", false},
         MessageCase{"HighBytes", "Cannot open file " + EveryHighByte() + ".", false},
+        MessageCase{"ControlCharacters", std::string("a\tb\x01" "c\x1F" "d\x0B" "e\x0C" "f\0g.", 14), false},
         MessageCase{"Markup", "Cannot open file <b>a</b> &amp; <img src=x> &&d &#65;.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

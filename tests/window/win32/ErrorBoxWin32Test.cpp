@@ -219,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"VeryManyLines", ManyLines() + "end.", true},
         MessageCase{"LineBreaks", "a\r\nb\nc\rd\r\n\r\nf.", false},
         MessageCase{"HighBytes", "Cannot open file " + EveryHighByte() + ".", false},
+        MessageCase{"ControlCharacters", "a\tb\x01" "c\x1F" "d\x0B" "e\x0C" "f.", false},
         MessageCase{"Markup", "Cannot open file <b>a</b> &amp; &&d &#65;.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
