@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 // What the error box shows: the application's title and the error's text, both 8-bit text.
 // It always has the error icon and one OK button.
@@ -14,12 +13,9 @@ struct ErrorBox {
 // Shows an error box and returns when it has been closed.
 using ErrorBoxPresenter = std::function<void(const ErrorBox&)>;
 
-// The system's message box, modal to the whole program. While it is up the program's other
-// windows take no input; afterwards the window that was active gets its focus back.
+// The program's own message box, modal to the whole program: while it is up the program's
+// other windows take no input; afterwards the window that was active gets its focus back. It
+// fits the screen whatever the message: a long one wraps, anywhere within a word too long for
+// a row, and scrolls, and OK stays in reach. The message shows as plain text, and what Ctrl+C
+// copies (the selection, or else the whole message) is the message's own characters.
 void ShowModalErrorBox(const ErrorBox& box);
-
-// The message as the box is given it: a box wraps a line only where it may break, and a long
-// file name may hold no such place, so it would run off the screen. A run of more than 40
-// characters with no blank gets invisible break opportunities (U+200B), so that every
-// character of it is shown.
-std::u16string WithBreakOpportunities(std::u16string_view text);

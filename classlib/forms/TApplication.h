@@ -65,7 +65,7 @@ class TApplication {
   // shows it (nothing for EAbort) and the program goes on.
   void HandleEvent(const std::function<void()>& handler) noexcept;
 
-  // Replaces the system's message box, so that tests can watch errors without a dialog.
+  // Replaces the error box, so that tests can watch errors without a dialog.
   void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { presenter_ = std::move(presenter); }
 
  private:

@@ -2,17 +2,77 @@
 
 #include <windows.h>
 
-#include "classlib/core/CodePage.h"
-#include "classlib/forms/win32/Win32Text.h"
+#include <optional>
+#include <vector>
 
-// The system's box shows its text as plain text.
+#include "classlib/forms/win32/ErrorDialog.h"
+
+namespace {
+
+// The program's other top-level windows, which take no input while the box is up, as with a
+// box modal to the whole program; they take it again when this goes.
+class OtherWindowsDisabled {
+ public:
+  explicit OtherWindowsDisabled(HWND box) : box_(box) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+    for (HWND const window : disabled_) ::EnableWindow(window, FALSE);
+  }
+  ~OtherWindowsDisabled() {
+    for (HWND const window : disabled_) {
+      if (::IsWindow(window)) ::EnableWindow(window, TRUE);
+    }
+  }
+  OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+  OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+ private:
+  static BOOL CALLBACK Collect(HWND window, LPARAM self) {
+    auto& windows = *reinterpret_cast<OtherWindowsDisabled*>(self);
+    if (window == windows.box_ || !::IsWindowEnabled(window)) return TRUE;
+    try {
+      windows.disabled_.push_back(window);
+      return TRUE;
+    } catch (...) {
+      return FALSE;  // no memory to note more: those noted are disabled
+    }
+  }
+
+  HWND box_;
+  std::vector<HWND> disabled_;
+};
+
+// Runs the program's messages until the box is closed. A request to end the program ends the
+// box too: its exit code is given back, to be posted again for the program's own loop.
+std::optional<WPARAM> RunUntilBoxClosed(ErrorDialog& box) {
+  MSG message;
+  while (!box.Closed()) {
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) return message.wParam;
+    if (got < 0) break;
+    if (box.TakeMessage(message) || ::IsDialogMessageW(box.Handle(), &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void ShowModalErrorBox(const ErrorBox& box) {
   HWND const owner = ::GetActiveWindow();
   HWND const focused = ::GetFocus();
-  // With no window of the program active, the box disables all of them.
-  const UINT modality = owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
-  const std::u16string text = WithBreakOpportunities(Cp1252ToUtf16(box.text));
-  ::MessageBoxW(owner, reinterpret_cast<const wchar_t*>(text.c_str()), ToWide(box.title).c_str(),
-                MB_OK | MB_ICONERROR | modality);
+  std::optional<WPARAM> quit;
+  {
+    ErrorDialog dialog(box, owner);
+    // Made after the box and so gone before it: the owner takes input again by the time the box
+    // goes, and becomes the active window again.
+    const OtherWindowsDisabled disabled(dialog.Handle());
+    dialog.Show();
+    quit = RunUntilBoxClosed(dialog);
+  }
+  if (quit) {
+    ::PostQuitMessage(static_cast<int>(*quit));
+    return;
+  }
   if (focused != nullptr && ::IsWindow(focused)) ::SetFocus(focused);
 }

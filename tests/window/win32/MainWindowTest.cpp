@@ -305,9 +305,9 @@ void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
 
 class ErrorBoxes : public SystemWindow, public testing::WithParamInterface<ErrorCase> {};
 
-// Each error shows in the system's box, titled with the program's name; once the box is
+// Each error shows in the program's box, titled with the program's name; once the box is
 // closed the focus is back on the button and the window goes on.
-TEST_P(ErrorBoxes, ShowInASystemBoxAndTheWindowGoesOn) {
+TEST_P(ErrorBoxes, ShowInABoxAndTheWindowGoesOn) {
   const ErrorCase& c = GetParam();
   if (c.maze.empty()) {
     SetTextOf(At(Edit1), c.missingFile);
@@ -345,6 +345,74 @@ INSTANTIATE_TEST_SUITE_P(
                               "'x' is not a valid integer value.", ""},
                     ErrorCase{"ListError", "1 1 1 1 0 1 1 1", "", "3", "3",
                               "List index out of bounds (8)", "111\r\n101\r\n11"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+bool Contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::string EveryHighCharacter() {
+  std::string bytes;
+  for (int c = 0x80; c <= 0xFF; ++c) bytes += static_cast<char>(c);
+  return Cp1252ToUtf8(bytes);
+}
+
+std::string ManyWords() {
+  std::string words;
+  for (int i = 0; i < 300; ++i) words += "word" + std::to_string(i) + ' ';
+  return words + "end";
+}
+
+struct MessageCase {
+  const char* name;
+  std::string fileName;  // that Edit1 names; the box says it cannot be opened
+  bool scrolls;          // on a 1024 x 768 screen
+};
+
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
+
+class ErrorBoxMessages : public SystemWindow, public testing::WithParamInterface<MessageCase> {};
+
+// However long the message, the box and its OK button lie within the work area, the message
+// scrolls only when it must, and the box shows and copies it as it stands: all of it by Ctrl+C,
+// or the part selected.
+TEST_P(ErrorBoxMessages, FitTheWorkAreaAndShowAndCopyAsTheyStand) {
+  const MessageCase& c = GetParam();
+  const std::string message = "Cannot open file " + c.fileName + ".";
+  SetTextOf(At(Edit1), c.fileName);
+  program.Click(At(Button1));
+  HWND const box = program.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ReadBox(box).text, message);
+
+  RECT workArea{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+  EXPECT_TRUE(Contains(workArea, ScreenRectOf(box)));
+  EXPECT_TRUE(Contains(workArea, ScreenRectOf(::GetDlgItem(box, IDOK))));
+  HWND const shown = MessageOf(box);
+  EXPECT_EQ((::GetWindowLongW(shown, GWL_STYLE) & WS_VSCROLL) != 0, c.scrolls);
+
+  EmptyTheClipboard();
+  program.PressWithControl('C');
+  EXPECT_TRUE(WaitFor([] { return ClipboardText() != "-"; }));
+  EXPECT_EQ(ClipboardText(), message) << "Ctrl+C copies the whole message";
+
+  const std::u16string wide = Utf8ToUtf16(message).value();
+  ::SendMessageW(shown, EM_SETSEL, 17, 40);
+  EmptyTheClipboard();
+  program.PressWithControl('C');
+  EXPECT_TRUE(WaitFor([] { return ClipboardText() != "-"; }));
+  EXPECT_EQ(ClipboardText(), Utf16ToUtf8(wide.substr(17, 23))) << "a part copies as that part";
+  ASSERT_TRUE(CloseBox(box));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ErrorBoxMessages,
+    testing::Values(MessageCase{"Short", "short-name.txt", false},
+                    MessageCase{"LongWithBlanks", ManyWords(), false},
+                    MessageCase{"LongNameWithoutBlanks", std::string(5000, 'n'), true},
+                    MessageCase{"HighCharacters", EveryHighCharacter(), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SystemWindow, ClosingEndsTheProgramWithZero) { EXPECT_EQ(program.CloseAndWait(), 0); }

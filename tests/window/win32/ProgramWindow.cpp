@@ -272,6 +272,19 @@ void ProgramWindow::PressKey(WORD key, bool withShift) const {
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+void ProgramWindow::PressWithControl(WORD key) const {
+  std::vector<INPUT> inputs;
+  for (const auto& [virtualKey, up] :
+       {std::pair<WORD, bool>{VK_CONTROL, false}, {key, false}, {key, true}, {VK_CONTROL, true}}) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  }
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 void ProgramWindow::Type(const std::string& utf8) const {
   std::vector<INPUT> inputs;
   for (const wchar_t unit : Wide(utf8)) {
@@ -305,21 +318,46 @@ BoxContent ReadBox(HWND box) {
   content.title = TextOf(box);
   for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
        child = ::GetWindow(child, GW_HWNDNEXT)) {
-    const std::string className = ClassOf(child);
-    if (className == "Button" && ::IsWindowVisible(child)) {
+    if (ClassOf(child) == "Button" && ::IsWindowVisible(child)) {
       content.buttons.push_back(TextOf(child));
-    } else if (className == "Static" &&
-               (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
-      content.text += TextOf(child);
     }
   }
-  // Less the invisible break opportunities, which a screen reader passes over.
-  const std::string zeroWidthSpace = "\u200B";
-  for (std::size_t at; (at = content.text.find(zeroWidthSpace)) != std::string::npos;) {
-    content.text.erase(at, zeroWidthSpace.size());
-  }
+  if (HWND const message = MessageOf(box)) content.text = TextOf(message);
   content.errorIcon = ShowsErrorIcon(box);
   return content;
+}
+
+HWND MessageOf(HWND box) {
+  for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassOf(child) == "Edit") return child;
+  }
+  return nullptr;
+}
+
+RECT ScreenRectOf(HWND window) {
+  RECT rect{};
+  ::GetWindowRect(window, &rect);
+  return rect;
+}
+
+std::string ClipboardText() {
+  if (!::OpenClipboard(nullptr)) return "-";
+  std::string text = "-";
+  if (HANDLE const data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(::GlobalLock(data))) {
+      text = Narrow(units);
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+void EmptyTheClipboard() {
+  if (!::OpenClipboard(nullptr)) return;
+  ::EmptyClipboard();
+  ::CloseClipboard();
 }
 
 bool CloseBox(HWND box) {

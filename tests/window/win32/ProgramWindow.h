@@ -64,6 +64,8 @@ class ProgramWindow {
   void PressKey(WORD key, bool withShift = false) const;
   // Clicks the left mouse button at a point of the screen.
   void ClickAtScreen(POINT point) const;
+  // Presses and lets go a key with Ctrl held.
+  void PressWithControl(WORD key) const;
   // Types characters (UTF-8) at the keyboard, whatever its layout.
   void Type(const std::string& utf8) const;
 
@@ -87,5 +89,12 @@ struct BoxContent {
 };
 
 BoxContent ReadBox(HWND box);
+// The control that shows a box's message.
+HWND MessageOf(HWND box);
+// A window's place on the screen.
+RECT ScreenRectOf(HWND window);
+// The clipboard's text (UTF-16 made UTF-8), or "-" when it holds none.
+std::string ClipboardText();
+void EmptyTheClipboard();
 // Presses the box's OK button and waits until the box is gone.
 bool CloseBox(HWND box);
