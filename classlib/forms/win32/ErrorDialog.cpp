@@ -6,11 +6,13 @@
 #include "classlib/core/CodePage.h"
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/TextSteps.h"
+#include "classlib/forms/win32/DisplayScale.h"
 #include "classlib/forms/win32/MemoClipboard.h"
 #include "classlib/forms/win32/Win32Text.h"
 
 namespace {
 
+// Lengths at 96 DPI, scaled to the box's.
 constexpr int kMargin = 12;  // around the box's contents
 constexpr int kGap = 12;     // between the icon and the message, and above OK
 constexpr int kButtonWidth = 88;
@@ -181,13 +183,18 @@ void ErrorDialog::FitToWorkArea(HWND owner, const std::wstring& shown) {
   const int iconHeight = ::GetSystemMetrics(SM_CYICON);
   const int scrollBar = ::GetSystemMetrics(SM_CXVSCROLL);
   const TextMeasure measure = Measure(handle_, font_.get(), shown);
+  const UINT dpi = DpiOf(handle_);
+  const int margin = Scaled(kMargin, dpi);
+  const int gap = Scaled(kGap, dpi);
+  const int buttonWidth = Scaled(kButtonWidth, dpi);
+  const int buttonHeight = Scaled(kButtonHeight, dpi);
 
-  const int textLeft = kMargin + iconWidth + kGap;
-  const int widest = workWidth - frameWidth - textLeft - kMargin - scrollBar;
-  const int width = std::max(1, std::min({measure.widestLine + kCaretRoom,
+  const int textLeft = margin + iconWidth + gap;
+  const int widest = workWidth - frameWidth - textLeft - margin - scrollBar;
+  const int width = std::max(1, std::min({measure.widestLine + Scaled(kCaretRoom, dpi),
                                           measure.averageWidth * kReadableRowCharacters, widest}));
-  const int belowText = kGap + kButtonHeight + kMargin;
-  const int tallest = std::max(measure.lineHeight, workHeight - frameHeight - kMargin - belowText);
+  const int belowText = gap + buttonHeight + margin;
+  const int tallest = std::max(measure.lineHeight, workHeight - frameHeight - margin - belowText);
 
   // The edit control wraps the message itself: its rows at that width give the height. It
   // takes the text once it has its width, as each new width lays the text out anew.
@@ -206,12 +213,12 @@ void ErrorDialog::FitToWorkArea(HWND owner, const std::wstring& shown) {
   }
 
   const int contentHeight = std::max(iconHeight, textHeight);
-  const int clientWidth = std::max(textLeft + textWidth + kMargin, 2 * kMargin + kButtonWidth);
-  const int clientHeight = kMargin + contentHeight + belowText;
-  ::MoveWindow(icon_, kMargin, kMargin, iconWidth, iconHeight, FALSE);
-  ::MoveWindow(text_, textLeft, kMargin, textWidth, textHeight, FALSE);
-  ::MoveWindow(ok_, clientWidth - kMargin - kButtonWidth, kMargin + contentHeight + kGap,
-               kButtonWidth, kButtonHeight, FALSE);
+  const int clientWidth = std::max(textLeft + textWidth + margin, 2 * margin + buttonWidth);
+  const int clientHeight = margin + contentHeight + belowText;
+  ::MoveWindow(icon_, margin, margin, iconWidth, iconHeight, FALSE);
+  ::MoveWindow(text_, textLeft, margin, textWidth, textHeight, FALSE);
+  ::MoveWindow(ok_, clientWidth - margin - buttonWidth, margin + contentHeight + gap,
+               buttonWidth, buttonHeight, FALSE);
 
   const int boxWidth = clientWidth + frameWidth;
   const int boxHeight = clientHeight + frameHeight;

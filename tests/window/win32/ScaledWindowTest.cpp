@@ -151,4 +151,26 @@ TEST_F(ScaledWindow, CutsNoTextOff) {
   }
 }
 
+// The error box grows with the screen as the window does: its OK button is as much larger as
+// the window's buttons, and its caption fits.
+TEST_F(ScaledWindow, GrowsTheErrorBoxsButton) {
+  const std::vector<HWND> controls = program.Controls();
+  ASSERT_EQ(controls.size(), std::size(kLayout));
+  SetTextOf(controls[4], "missing.txt");  // Edit1
+  program.Click(controls[3]);             // Button1
+  HWND const box = program.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  HWND ok = nullptr;
+  for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassOf(child) == "Button") ok = child;
+  }
+  ASSERT_NE(ok, nullptr);
+  const Place place = PlaceOf(ok);
+  EXPECT_EQ(place.width, Scaled(88, dpi));
+  EXPECT_EQ(place.height, Scaled(26, dpi));
+  EXPECT_LT(ScaledGuiFont(dpi).Extent("OK").cx, place.width);
+  EXPECT_TRUE(CloseBox(box));
+}
+
 }  // namespace
