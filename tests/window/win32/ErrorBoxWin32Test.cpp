@@ -115,6 +115,8 @@ void ShowAndLook(const ErrorBox& box, const std::function<void(HWND)>& look) {
   std::thread looker([&] {
     HWND shown = nullptr;
     if (!WaitFor([&] { return (shown = BoxOf(thread)) != nullptr; })) return;
+    // Keys go to the active window: on a busy machine the box may show a moment before it is.
+    WaitFor([&] { return ::GetForegroundWindow() == shown; });
     look(shown);
     if (::IsWindow(shown)) ::PostMessageW(::GetDlgItem(shown, IDOK), BM_CLICK, 0, 0);
   });

@@ -301,7 +301,11 @@ void ProgramWindow::Type(const std::string& utf8) const {
 
 HWND ProgramWindow::WaitForBox() const {
   HWND box = nullptr;
-  WaitFor([&] { return (box = FindTopLevel(process_.dwProcessId, kBoxClass)) != nullptr; });
+  if (!WaitFor([&] { return (box = FindTopLevel(process_.dwProcessId, kBoxClass)) != nullptr; })) {
+    return nullptr;
+  }
+  // Keys go to the active window: on a busy machine the box may show a moment before it is.
+  WaitFor([&] { return ::GetForegroundWindow() == box; });
   return box;
 }
 
