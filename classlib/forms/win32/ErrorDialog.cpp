@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "classlib/core/CodePage.h"
 #include "classlib/core/Exceptions.h"
-#include "classlib/core/TextSteps.h"
 #include "classlib/forms/win32/DisplayScale.h"
 #include "classlib/forms/win32/MemoClipboard.h"
 #include "classlib/forms/win32/Win32Text.h"
@@ -32,24 +30,6 @@ struct EmptyDialogTemplate {
   WORD windowClass;
   WORD title;
 };
-
-// The message as the edit control shows it and Windows programs copy text: each line break a
-// CR LF pair.
-std::wstring ShownText(std::string_view message) {
-  std::wstring text;
-  text.reserve(message.size());
-  for (std::size_t pos = 0; pos < message.size();) {
-    const std::size_t breakLength = BreakLengthAt(message, pos);
-    if (breakLength > 0) {
-      text += L"\r\n";
-      pos += breakLength;
-    } else {
-      text += static_cast<wchar_t>(Cp1252ToUnicode(static_cast<unsigned char>(message[pos])));
-      ++pos;
-    }
-  }
-  return text;
-}
 
 // The part of the screen that windows may take, beside the task bar: of the screen `window`
 // is on, or else the main one.
@@ -122,7 +102,7 @@ ErrorDialog::ErrorDialog(const ErrorBox& box, HWND owner) : message_(box.text) {
     // No limit, and the text right to the control's edges, as a message box's text.
     ::SendMessageW(text_, EM_SETLIMITTEXT, 0, 0);
     ::SendMessageW(text_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    FitToWorkArea(owner, ShownText(message_));
+    FitToWorkArea(owner, ToWindowsText(message_));
   } catch (...) {
     ::DestroyWindow(handle_);
     throw;

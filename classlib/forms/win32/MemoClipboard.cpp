@@ -99,6 +99,12 @@ void WriteClipboardText(std::string_view bytes, wchar_t* out) {
 
 }  // namespace
 
+std::wstring ToWindowsText(std::string_view bytes) {
+  std::wstring text(ClipboardLength(bytes), L'\0');
+  WriteClipboardText(bytes, text.data());  // its closing NUL goes where std::wstring keeps one
+  return text;
+}
+
 void PutOnClipboard(HWND owner, std::string_view bytes) {
   const std::size_t units = ClipboardLength(bytes) + 1;
   // The program's own memory is asked first: a copy that takes the last of it would leave the

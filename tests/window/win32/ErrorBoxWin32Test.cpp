@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AccessibleReading.h"
+#include "MemoProbeWin32.h"
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TextSteps.h"
 #include "classlib/forms/ErrorBox.h"
@@ -63,7 +64,7 @@ bool Contains(const RECT& outer, const RECT& inner) {
 }
 
 // The clipboard's text, or "-" when it holds none.
-std::wstring ClipboardText() {
+std::wstring ClipboardTextOrDash() {
   if (!::OpenClipboard(nullptr)) return L"-";
   std::wstring text = L"-";
   if (HANDLE const data = ::GetClipboardData(CF_UNICODETEXT)) {
@@ -103,8 +104,8 @@ void PressKey(WORD key, bool withControl = false) {
 std::wstring CopyWithControlC() {
   EmptyTheClipboard();
   PressKey('C', true);
-  WaitFor([] { return ClipboardText() != L"-"; });
-  return ClipboardText();
+  WaitFor([] { return ClipboardTextOrDash() != L"-"; });
+  return ClipboardTextOrDash();
 }
 
 // Shows the box and hands it to `look`, on another thread, once it is up; the box is closed
@@ -122,21 +123,6 @@ void ShowAndLook(const ErrorBox& box, const std::function<void(HWND)>& look) {
   });
   ShowModalErrorBox(box);
   looker.join();
-}
-
-// The message as the box shows it and Windows programs copy it: each line break a CR LF pair.
-std::wstring AsWindowsText(std::string_view message) {
-  std::wstring text;
-  for (std::size_t pos = 0; pos < message.size();) {
-    const std::size_t breakLength = BreakLengthAt(message, pos);
-    if (breakLength > 0) {
-      text += L"\r\n";
-      pos += breakLength;
-    } else {
-      text += static_cast<wchar_t>(Cp1252ToUnicode(static_cast<unsigned char>(message[pos++])));
-    }
-  }
-  return text;
 }
 
 std::string EveryHighByte() {

@@ -24,21 +24,6 @@
 
 namespace {
 
-// The held text as Windows programs take it from the clipboard: each line break a CR LF pair.
-std::wstring AsClipboardText(std::string_view held) {
-  std::wstring text;
-  for (std::size_t pos = 0; pos < held.size();) {
-    const std::size_t breakLength = BreakLengthAt(held, pos);
-    if (breakLength > 0) {
-      text += L"\r\n";
-      pos += breakLength;
-    } else {
-      text += static_cast<wchar_t>(Cp1252ToUnicode(static_cast<unsigned char>(held[pos++])));
-    }
-  }
-  return text;
-}
-
 // The held text as a screen reader gets it: a character for each byte.
 std::wstring AsAccessibleText(std::string_view held) {
   std::wstring text;
@@ -257,7 +242,7 @@ TEST_P(LongLines, HoldShowCopyAndReadAloudTheSameText) {
   c.act(*this);
   ExpectShowsAndReads(c.held);
   if (c.copied != "-") {
-    EXPECT_TRUE(ClipboardText() == AsClipboardText(c.copied));
+    EXPECT_TRUE(ClipboardText() == AsWindowsText(c.copied));
   }
 }
 
@@ -523,7 +508,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
         } else {
           Key(VK_INSERT, kControl);
         }
-        if (selected) copied = AsClipboardText(model.substr(from, to - from));
+        if (selected) copied = AsWindowsText(model.substr(from, to - from));
         made = kNoEdit;
         break;
       case 8:
@@ -533,7 +518,7 @@ TEST_F(MemoEditing, HoldsShowsCopiesAndReadsTheSameTextThroughRandomEdits) {
           Key(VK_DELETE, kShift);
         }
         if (selected) {
-          copied = AsClipboardText(model.substr(from, to - from));
+          copied = AsWindowsText(model.substr(from, to - from));
           expected.ReplaceSelection("");
         }
         break;

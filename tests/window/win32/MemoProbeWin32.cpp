@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/core/CodePage.h"
+#include "classlib/core/TextSteps.h"
 #include "classlib/forms/win32/Widgets.h"
 
 namespace {
@@ -115,6 +116,20 @@ void DragBetween(HWND window, POINT from, POINT to) {
 
 void TurnWheel(HWND window, bool down) {
   ::SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, down ? -WHEEL_DELTA : WHEEL_DELTA), 0);
+}
+
+std::wstring AsWindowsText(std::string_view held) {
+  std::wstring text;
+  for (std::size_t pos = 0; pos < held.size();) {
+    const std::size_t breakLength = BreakLengthAt(held, pos);
+    if (breakLength > 0) {
+      text += L"\r\n";
+      pos += breakLength;
+    } else {
+      text += static_cast<wchar_t>(Cp1252ToUnicode(static_cast<unsigned char>(held[pos++])));
+    }
+  }
+  return text;
 }
 
 std::wstring ClipboardText() {

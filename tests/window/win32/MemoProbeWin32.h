@@ -44,6 +44,10 @@ void DragBetween(HWND window, POINT from, POINT to);
 // A notch of the mouse wheel, up or down.
 void TurnWheel(HWND window, bool down);
 
+// A memo's held text as Windows programs show it and take it from the clipboard: each line
+// break a CR LF pair.
+std::wstring AsWindowsText(std::string_view held);
+
 // The clipboard's Unicode text, or an empty text.
 std::wstring ClipboardText();
 // Puts text on the clipboard, as another program does.
