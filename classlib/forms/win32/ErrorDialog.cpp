@@ -215,12 +215,15 @@ void ErrorDialog::CopyMessage() const {
   DWORD start = 0;
   DWORD end = 0;
   ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  if (start != end) {
-    ::SendMessageW(text_, WM_COPY, 0, 0);  // the part selected, as the control shows it
-    return;
-  }
   try {
-    PutOnClipboard(handle_, message_);
+    if (start == end) {
+      PutOnClipboard(handle_, message_);
+    } else {
+      // The part selected, as the box shows it. Not the control's own copy: that asks for the
+      // clipboard once, and gives up silently while another program holds it for a moment.
+      const std::wstring shown = ToWindowsText(message_);
+      PutOnClipboard(handle_, std::wstring_view(shown).substr(start, end - start));
+    }
   } catch (...) {
     // No memory for the copy, or the clipboard held by another program: the box stays as it
     // was, and the user hears that the copy failed.

@@ -13,12 +13,13 @@
 namespace {
 
 // The clipboard open for this program while it lives. Another program may hold it for a
-// moment: it is asked again a few times before the memo gives up.
+// moment (a clipboard manager takes each new copy as it comes): it is asked again for about a
+// second before the copy or paste gives up.
 class OpenClipboardScope {
  public:
   explicit OpenClipboardScope(HWND owner) {
     for (int attempt = 0; attempt < 10 && !open_; ++attempt) {
-      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
       open_ = ::OpenClipboard(owner) != FALSE;
     }
     if (!open_) throw EInvalidOperation("The clipboard is in use by another program");
@@ -97,6 +98,16 @@ void WriteClipboardText(std::string_view bytes, wchar_t* out) {
   *out = L'\0';
 }
 
+// Puts `text` on the clipboard in place of what it held; the clipboard owns it from then on.
+void HandToClipboard(HWND owner, GlobalText& text) {
+  const OpenClipboardScope open(owner);
+  ::EmptyClipboard();
+  if (::SetClipboardData(CF_UNICODETEXT, text.Get()) == nullptr) {
+    throw EOutOfMemory("Out of memory");
+  }
+  text.HandedOver();
+}
+
 }  // namespace
 
 std::wstring ToWindowsText(std::string_view bytes) {
@@ -117,12 +128,19 @@ void PutOnClipboard(HWND owner, std::string_view bytes) {
     WriteClipboardText(bytes, out.Get());
   }
 
-  const OpenClipboardScope open(owner);
-  ::EmptyClipboard();
-  if (::SetClipboardData(CF_UNICODETEXT, text.Get()) == nullptr) {
-    throw EOutOfMemory("Out of memory");
+  HandToClipboard(owner, text);
+}
+
+void PutOnClipboard(HWND owner, std::wstring_view windowsText) {
+  RefuseWithoutMemory((windowsText.size() + 1) * sizeof(wchar_t));
+  GlobalText text(windowsText.size() + 1);
+  {
+    const LockedGlobal<wchar_t> out(text.Get());
+    if (out.Get() == nullptr) throw EOutOfMemory("Out of memory");
+    std::copy(windowsText.begin(), windowsText.end(), out.Get());
+    out.Get()[windowsText.size()] = L'\0';
   }
-  text.HandedOver();
+  HandToClipboard(owner, text);
 }
 
 std::string TextFromClipboard(HWND owner) {

@@ -16,6 +16,9 @@ std::wstring ToWindowsText(std::string_view bytes);
 // `owner`. EOutOfMemory when there is no memory for the copy, and the clipboard keeps its text.
 void PutOnClipboard(HWND owner, std::string_view bytes);
 
+// Puts `windowsText` (already as Windows programs take it) on the clipboard as it stands.
+void PutOnClipboard(HWND owner, std::wstring_view windowsText);
+
 // The clipboard's text as a memo holds it: in the code page, each line break a CR LF pair;
 // empty when it holds no text. EOutOfMemory when there is no memory to take it.
 std::string TextFromClipboard(HWND owner);

@@ -211,6 +211,33 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"Markup", "Cannot open file <b>a</b> &amp; &&d &#65;.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Another program (here, another thread) that holds the clipboard for a moment when Ctrl+C is
+// pressed does not lose the copy: the box asks again, for the whole message and for a part.
+TEST(ErrorBoxCopy, WaitsForAProgramThatHoldsTheClipboardForAMoment) {
+  const std::string message = "Cannot open file held.txt.";
+  std::wstring copied;
+  std::wstring partCopied;
+  ShowAndLook({"maze", message}, [&](HWND box) {
+    const auto copyWhileHeld = [] {
+      EmptyTheClipboard();
+      std::thread holder([] {
+        if (!::OpenClipboard(nullptr)) return;
+        PressKey('C', true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::CloseClipboard();
+      });
+      holder.join();
+      WaitFor([] { return ClipboardTextOrDash() != L"-"; });
+      return ClipboardTextOrDash();
+    };
+    copied = copyWhileHeld();
+    ::SendMessageW(MessageOf(box), EM_SETSEL, 12, 16);
+    partCopied = copyWhileHeld();
+  });
+  EXPECT_EQ(copied, L"Cannot open file held.txt.");
+  EXPECT_EQ(partCopied, L"file");
+}
+
 class ErrorBoxKeys : public testing::TestWithParam<WORD> {};
 
 TEST_P(ErrorBoxKeys, CloseTheBox) {

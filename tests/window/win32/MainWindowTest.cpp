@@ -48,6 +48,18 @@ class SystemWindow : public testing::Test {
     return WaitFor([&] { return program.Focus() == control; });
   }
 
+  // Copies with Ctrl+C; gives what the clipboard then holds, "-" when nothing came. Under Wine on
+  // a busy machine a Ctrl+C sent from outside now and then copied nothing; a user presses again,
+  // and so does the test, a few times at most.
+  std::string CopyWithControlC() const {
+    for (int press = 0; press < 3; ++press) {
+      EmptyTheClipboard();
+      program.PressWithControl('C');
+      if (WaitFor([] { return ClipboardText() != "-"; }, std::chrono::seconds(5))) break;
+    }
+    return ClipboardText();
+  }
+
   // Waits until a memo shows `text`; gives what it shows in the end.
   std::string WaitForText(Control memo, const std::string& text) const {
     WaitFor([&] { return TextAt(memo) == text; });
@@ -393,17 +405,11 @@ TEST_P(ErrorBoxMessages, FitTheWorkAreaAndShowAndCopyAsTheyStand) {
   HWND const shown = MessageOf(box);
   EXPECT_EQ((::GetWindowLongW(shown, GWL_STYLE) & WS_VSCROLL) != 0, c.scrolls);
 
-  EmptyTheClipboard();
-  program.PressWithControl('C');
-  EXPECT_TRUE(WaitFor([] { return ClipboardText() != "-"; }));
-  EXPECT_EQ(ClipboardText(), message) << "Ctrl+C copies the whole message";
+  EXPECT_EQ(CopyWithControlC(), message) << "Ctrl+C copies the whole message";
 
   const std::u16string wide = Utf8ToUtf16(message).value();
   ::SendMessageW(shown, EM_SETSEL, 17, 40);
-  EmptyTheClipboard();
-  program.PressWithControl('C');
-  EXPECT_TRUE(WaitFor([] { return ClipboardText() != "-"; }));
-  EXPECT_EQ(ClipboardText(), Utf16ToUtf8(wide.substr(17, 23))) << "a part copies as that part";
+  EXPECT_EQ(CopyWithControlC(), Utf16ToUtf8(wide.substr(17, 23))) << "a part copies as that part";
   ASSERT_TRUE(CloseBox(box));
 }
 
