@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "AccessibleReading.h"
+#include "KeyboardInput.h"
 #include "MemoProbeWin32.h"
 #include "classlib/core/CodePage.h"
 #include "classlib/core/TextSteps.h"
@@ -63,49 +63,27 @@ bool Contains(const RECT& outer, const RECT& inner) {
          inner.bottom <= outer.bottom;
 }
 
-// The clipboard's text, or "-" when it holds none.
-std::wstring ClipboardTextOrDash() {
-  if (!::OpenClipboard(nullptr)) return L"-";
-  std::wstring text = L"-";
-  if (HANDLE const data = ::GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* units = static_cast<const wchar_t*>(::GlobalLock(data))) {
-      text = units;
-      ::GlobalUnlock(data);
-    }
-  }
-  ::CloseClipboard();
-  return text;
-}
-
 void EmptyTheClipboard() {
   if (!::OpenClipboard(nullptr)) return;
   ::EmptyClipboard();
   ::CloseClipboard();
 }
 
-// Presses and lets go a key at the keyboard, with Ctrl held when asked.
-void PressKey(WORD key, bool withControl = false) {
-  std::vector<INPUT> inputs;
-  const auto add = [&inputs](WORD virtualKey, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    inputs.push_back(input);
-  };
-  if (withControl) add(VK_CONTROL, false);
-  add(key, false);
-  add(key, true);
-  if (withControl) add(VK_CONTROL, true);
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+// What a copy put on the clipboard once it came; empty when nothing came.
+std::wstring CopiedText() {
+  std::wstring text;
+  WaitFor([&] {
+    text = ClipboardText();
+    return !text.empty() && text != kClipboardNotOpened;
+  });
+  return text;
 }
 
 // Copies with Ctrl+C at the keyboard; gives what the clipboard then holds.
 std::wstring CopyWithControlC() {
   EmptyTheClipboard();
-  PressKey('C', true);
-  WaitFor([] { return ClipboardTextOrDash() != L"-"; });
-  return ClipboardTextOrDash();
+  PressKey('C', VK_CONTROL);
+  return CopiedText();
 }
 
 // Shows the box and hands it to `look`, on another thread, once it is up; the box is closed
@@ -222,13 +200,12 @@ TEST(ErrorBoxCopy, WaitsForAProgramThatHoldsTheClipboardForAMoment) {
       EmptyTheClipboard();
       std::thread holder([] {
         if (!::OpenClipboard(nullptr)) return;
-        PressKey('C', true);
+        PressKey('C', VK_CONTROL);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ::CloseClipboard();
       });
       holder.join();
-      WaitFor([] { return ClipboardTextOrDash() != L"-"; });
-      return ClipboardTextOrDash();
+      return CopiedText();
     };
     copied = copyWhileHeld();
     ::SendMessageW(MessageOf(box), EM_SETSEL, 12, 16);

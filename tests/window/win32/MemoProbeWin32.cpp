@@ -133,7 +133,7 @@ std::wstring AsWindowsText(std::string_view held) {
 }
 
 std::wstring ClipboardText() {
-  if (!::OpenClipboard(nullptr)) return L"(the clipboard could not be opened)";
+  if (!::OpenClipboard(nullptr)) return kClipboardNotOpened;
   std::wstring text;
   if (HANDLE const data = ::GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* units = static_cast<const wchar_t*>(::GlobalLock(data))) {

@@ -48,6 +48,9 @@ void TurnWheel(HWND window, bool down);
 // break a CR LF pair.
 std::wstring AsWindowsText(std::string_view held);
 
+// What ClipboardText gives while another program holds the clipboard open.
+inline constexpr wchar_t kClipboardNotOpened[] = L"(the clipboard could not be opened)";
+
 // The clipboard's Unicode text, or an empty text.
 std::wstring ClipboardText();
 // Puts text on the clipboard, as another program does.

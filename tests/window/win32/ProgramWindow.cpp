@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "KeyboardInput.h"
 #include "classlib/core/CodePage.h"
 
 namespace {
@@ -257,33 +258,10 @@ void ProgramWindow::ClickAtScreen(POINT point) const {
 }
 
 void ProgramWindow::PressKey(WORD key, bool withShift) const {
-  std::vector<INPUT> inputs;
-  const auto add = [&inputs](WORD virtualKey, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    inputs.push_back(input);
-  };
-  if (withShift) add(VK_SHIFT, false);
-  add(key, false);
-  add(key, true);
-  if (withShift) add(VK_SHIFT, true);
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  ::PressKey(key, withShift ? VK_SHIFT : 0);
 }
 
-void ProgramWindow::PressWithControl(WORD key) const {
-  std::vector<INPUT> inputs;
-  for (const auto& [virtualKey, up] :
-       {std::pair<WORD, bool>{VK_CONTROL, false}, {key, false}, {key, true}, {VK_CONTROL, true}}) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    inputs.push_back(input);
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
+void ProgramWindow::PressWithControl(WORD key) const { ::PressKey(key, VK_CONTROL); }
 
 void ProgramWindow::Type(const std::string& utf8) const {
   std::vector<INPUT> inputs;
